@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ui {
+
+// The system beep.
+void beep();
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+std::vector<Answer> answersOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+QMessageBox::StandardButton standardButton(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Abort: return QMessageBox::Abort;
+    case Answer::Retry: return QMessageBox::Retry;
+    case Answer::Ignore: return QMessageBox::Ignore;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon qtIcon(Icon icon) {
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString programTitle() {
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Mrn3d") : name;
+}
+
+Answer messageBox(const MessageBoxSpec& spec, QWidget* parent) {
+    QMessageBox box(qtIcon(spec.icon), spec.title.isEmpty() ? programTitle() : spec.title, spec.text,
+                    QMessageBox::NoButton, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    const std::vector<Answer> answers = answersOf(spec.buttons);
+    std::vector<std::pair<QAbstractButton*, Answer>> added;
+    for (Answer a : answers) added.emplace_back(box.addButton(standardButton(a)), a);
+    const std::size_t def = static_cast<std::size_t>(spec.defaultButton - 1);
+    if (def < added.size()) box.setDefaultButton(static_cast<QPushButton*>(added[def].first));
+
+    // Escape or the close button: Cancel where there is one, else the last button.
+    Answer escape = answers.back();
+    for (Answer a : answers)
+        if (a == Answer::Cancel) escape = a;
+    for (auto& [button, a] : added)
+        if (a == escape) box.setEscapeButton(button);
+
+    box.exec();
+    for (auto& [button, a] : added)
+        if (box.clickedButton() == button) return a;
+    return escape;
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+// Message boxes with the classic button sets, default buttons and icons, and
+// their answers as numbers.
+
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The title a box gets when its caller names none.
+QString programTitle();
+
+struct MessageBoxSpec {
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    int defaultButton = 1;  // 1-based position in the button set
+    QString title;          // empty: the program title
+};
+
+// Shows the box modally and returns the button the user chose; closing the
+// box counts as Cancel where the set has it, else as the only or last button.
+Answer messageBox(const MessageBoxSpec& spec, QWidget* parent = nullptr);
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+// A random-access file of fixed 256-byte records, numbered from 1, opened for
+// reading only: it is never created or changed.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vb {
+
+class RecordFile {
+public:
+    static constexpr std::size_t RecordSize = 256;
+    using Record = std::array<std::uint8_t, RecordSize>;
+
+    // True when path names a regular file (a folder or a missing path is not one).
+    static bool isRegularFile(const std::string& path);
+
+    // Opens an existing regular file. A missing path, or one that is not a
+    // regular file, gives nothing; any other failure raises its error number.
+    static std::optional<RecordFile> openExisting(const std::string& path);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    // Whole records only: a trailing partial record does not count.
+    long recordCount() const { return recordCount_; }
+
+    // Reads record n into out. out is cleared first, so a failed read never
+    // leaves the previous record behind.
+    void read(long n, Record& out) const;
+
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    RecordFile(int fd, long recordCount) : fd_(fd), recordCount_(recordCount) {}
+
+    int fd_ = -1;
+    long recordCount_ = 0;
+};
+
+}  // namespace vb

@@ -1,0 +1,41 @@
+#pragma once
+
+// The error convention of the procedures that read files or open a view: each
+// step runs under one handler that asks what to do when it fails. Retry runs
+// the failing step again, Ignore goes on with the next step, any other answer
+// leaves the procedure (the caller returns when a step answers false).
+
+#include <cstdint>
+#include <functional>
+
+namespace vb {
+
+// The answers of the error box.
+namespace answer {
+inline constexpr int Leave = 0;
+inline constexpr int Retry = 1;
+inline constexpr int Ignore = 2;
+}  // namespace answer
+
+// Shows a failure's number to the user and returns one of the answers above.
+using ErrorAsker = std::function<int(std::int32_t number)>;
+
+class Steps {
+public:
+    explicit Steps(ErrorAsker ask) : ask_(std::move(ask)) {}
+
+    // Runs one step; false means the procedure must leave now.
+    [[nodiscard]] bool operator()(const std::function<void()>& step) const;
+
+    // Runs one step whose result the procedure needs; false means leave now.
+    // On Ignore the result keeps the value it had.
+    template <typename T>
+    [[nodiscard]] bool operator()(T& result, const std::function<T()>& step) const {
+        return (*this)([&] { result = step(); });
+    }
+
+private:
+    ErrorAsker ask_;
+};
+
+}  // namespace vb

@@ -1,0 +1,74 @@
+#include "shell/Helpers.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/vb/RecordFile.h"
+#include "shell/Codes.h"
+#include "shell/Shared.h"
+
+void SwapInt(vb::Integer& a, vb::Integer& b) { std::swap(a, b); }
+void SwapVar(vb::Value& a, vb::Value& b) { std::swap(a, b); }
+
+namespace {
+
+// Moves the two ends of one coordinate towards each other by `by`.
+void pullTogether(double& a, double& b, double by) {
+    if (a < b) {
+        a += by;
+        b -= by;
+    } else {
+        a -= by;
+        b += by;
+    }
+}
+
+}  // namespace
+
+void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb::Single d) {
+    const vb::Single ex1 = x1, ey1 = y1, ex2 = x2, ey2 = y2;
+    if (x1 == x2 && y1 == y2) return;
+
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (ax == bx) {
+        pullTogether(ay, by, d);
+    } else if (ay == by) {
+        pullTogether(ax, bx, d);
+    } else {
+        const double length = std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+        pullTogether(ax, bx, d * std::fabs(bx - ax) / length);
+        pullTogether(ay, by, d * std::fabs(by - ay) / length);
+    }
+    x1 = static_cast<vb::Single>(ax);
+    y1 = static_cast<vb::Single>(ay);
+    x2 = static_cast<vb::Single>(bx);
+    y2 = static_cast<vb::Single>(by);
+
+    Shared& s = shared();
+    const int kai = s.Kai;
+    bool keepFirst = false, keepSecond = false;
+    const auto isAt = [](vb::Single x, vb::Single y, double wx, double wy) {
+        return static_cast<double>(x) == wx && static_cast<double>(y) == wy;
+    };
+    for (int v = 1; v <= s.KabeCnt(kai) - 1 && !(keepFirst && keepSecond); ++v) {
+        if (KabeKind::of(s.KabeTbl(5, kai, v)) != KabeKind::Wall) continue;
+        const double wx1 = s.KabeTbl(1, kai, v) / 10.0, wy1 = -s.KabeTbl(2, kai, v) / 10.0;
+        const double wx2 = s.KabeTbl(3, kai, v) / 10.0, wy2 = -s.KabeTbl(4, kai, v) / 10.0;
+        if (isAt(ex1, ey1, wx1, wy1) || isAt(ex1, ey1, wx2, wy2)) keepFirst = true;
+        if (isAt(ex2, ey2, wx1, wy1) || isAt(ex2, ey2, wx2, wy2)) keepSecond = true;
+    }
+    if (!keepFirst) {
+        x1 = ex1;
+        y1 = ey1;
+    }
+    if (!keepSecond) {
+        x2 = ex2;
+        y2 = ey2;
+    }
+}
+
+int FileChk(const std::string& path) {
+    if (!vb::RecordFile::isRegularFile(path)) return 0;
+    std::ifstream in(path, std::ios::binary);
+    return in.is_open() ? 1 : 0;
+}
