@@ -1,0 +1,26 @@
+#pragma once
+
+// What the builders write into the progress window while they build, and the
+// protocol every phase follows. The progress window implements it; a build
+// without a window (tests) can use any other implementation.
+
+#include <string>
+
+class BuildProgress {
+public:
+    virtual ~BuildProgress() = default;
+
+    virtual void setPhaseText(const std::string& text) = 0;    // the phase line
+    virtual void setCounterText(const std::string& text) = 0;  // the counter line
+    virtual void setBarMin(float value) = 0;
+    virtual void setBarMax(float value) = 0;
+    virtual void setBarValue(float value) = 0;
+    // Lets pending window events run, so that the window repaints.
+    virtual void letEventsRun() = 0;
+};
+
+// Starts a phase of `items` items: the phase text, the bar's range when there
+// are at least two items, then pending events.
+void beginPhase(BuildProgress& progress, const std::string& text, int items);
+// Shows item i of n: the counter "i/n", the bar's value, then pending events.
+void showItem(BuildProgress& progress, int i, int n);
