@@ -1,6 +1,5 @@
 #include "platform/ui/MessageBox.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -48,12 +47,8 @@ QMessageBox::Icon qtIcon(Icon icon) {
 
 }  // namespace
 
-QString programTitle() {
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? QStringLiteral("Mrn3d") : name;
-}
-
 Answer messageBox(const MessageBoxSpec& spec, QWidget* parent) {
+    // A box whose caller names no title shows the program title.
     QMessageBox box(qtIcon(spec.icon), spec.title.isEmpty() ? programTitle() : spec.title, spec.text,
                     QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/ui/Program.h"
+
 class QWidget;
 
 namespace ui {
@@ -12,9 +14,6 @@ namespace ui {
 enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-
-// The title a box gets when its caller names none.
-QString programTitle();
 
 struct MessageBoxSpec {
     QString text;

@@ -1,0 +1,44 @@
+#pragma once
+
+// The build-progress window: a phase line, a counter line and a progress bar
+// that the builders fill while they build a model.
+
+#include <QWidget>
+
+#include "shell/BuildProgress.h"
+
+class QLabel;
+class QProgressBar;
+
+class FormBild : public QWidget, public BuildProgress {
+    Q_OBJECT
+
+public:
+    // Loads the window centred over `mainWindow`, both lines empty and the
+    // bar at its stored range 0..100.
+    explicit FormBild(QWidget* mainWindow);
+
+    void setPhaseText(const std::string& text) override;
+    void setCounterText(const std::string& text) override;
+    // The bar's range and value are single-precision numbers, as the builders
+    // set them. A range whose minimum is not below its maximum, or a value
+    // outside the range, is refused with error 380 and changes nothing.
+    void setBarMin(float value) override;
+    void setBarMax(float value) override;
+    void setBarValue(float value) override;
+    void letEventsRun() override;
+
+    float barMin() const { return min_; }
+    float barMax() const { return max_; }
+    float barValue() const { return value_; }
+
+private:
+    void showBar();
+
+    QLabel* phase_ = nullptr;    // Label1
+    QLabel* counter_ = nullptr;  // Label2
+    QProgressBar* bar_ = nullptr;
+    float min_ = 0;
+    float max_ = 100;
+    float value_ = 0;
+};
