@@ -1,13 +1,19 @@
 #include "shell/CommandLine.h"
 
+#include <optional>
+
+#include "platform/vb/Cp932.h"
 #include "shell/Shared.h"
 
 namespace {
 
-// Position, counted from 1, of the last separator; 0 when there is none.
-std::size_t lastSeparator(const std::string& path) {
+// Where a path splits: the byte offset of its last separator, when that
+// separator stands beyond the third character (characters, not bytes: a
+// full-width character in front must not move a drive root past the threshold).
+std::optional<std::size_t> splitAt(const std::string& path) {
     const std::size_t at = path.find_last_of("\\/");
-    return at == std::string::npos ? 0 : at + 1;
+    if (at == std::string::npos || vb::utf8Length(path.substr(0, at)) + 1 <= 3) return std::nullopt;
+    return at;
 }
 
 std::string trimBlanks(const std::string& text) {
@@ -19,13 +25,13 @@ std::string trimBlanks(const std::string& text) {
 }  // namespace
 
 std::string PathDir(const std::string& path) {
-    const std::size_t p = lastSeparator(path);
-    return trimBlanks(p > 3 ? path.substr(0, p - 1) : path);
+    const std::optional<std::size_t> at = splitAt(path);
+    return trimBlanks(at ? path.substr(0, *at) : path);
 }
 
 std::string PathFile(const std::string& path) {
-    const std::size_t p = lastSeparator(path);
-    return trimBlanks(p > 3 ? path.substr(p) : path);
+    const std::optional<std::size_t> at = splitAt(path);
+    return trimBlanks(at ? path.substr(*at + 1) : path);
 }
 
 void takePlanFromCommandLine(Shared& s) {

@@ -54,29 +54,29 @@ int ErrMsg(std::int32_t number) {
     ui::beep();
     const ErrorText text = errorText(number);
 
-    ui::MessageBoxSpec spec;
-    spec.title = QStringLiteral("エラー確認");
+    ui::MessageBoxContent content;
+    content.title = QStringLiteral("エラー確認");
     QString codeLine;
     switch (text.kind) {
     case BoxKind::AbortRetryIgnore:
-        spec.buttons = ui::Buttons::AbortRetryIgnore;
-        spec.icon = ui::Icon::Exclamation;
-        spec.defaultButton = 2;
+        content.buttons = ui::Buttons::AbortRetryIgnore;
+        content.icon = ui::Icon::Exclamation;
+        content.defaultButton = 2;
         break;
     case BoxKind::RetryCancel:
-        spec.buttons = ui::Buttons::RetryCancel;
-        spec.icon = ui::Icon::Exclamation;
+        content.buttons = ui::Buttons::RetryCancel;
+        content.icon = ui::Icon::Exclamation;
         break;
     case BoxKind::Ok:
-        spec.buttons = ui::Buttons::Ok;
-        spec.icon = ui::Icon::Critical;
+        content.buttons = ui::Buttons::Ok;
+        content.icon = ui::Icon::Critical;
         codeLine = QStringLiteral("エラーコード = ") + (number >= 0 ? QStringLiteral(" ") : QString()) +
                    QString::number(number);
         break;
     }
-    spec.text = text.message + QStringLiteral("\r\n") + codeLine;
+    content.text = text.message + QStringLiteral("\r\n") + codeLine;
 
-    const ui::Answer answer = ui::messageBox(spec);
+    const ui::Answer answer = ui::messageBox(content);
     const int result = answer == ui::Answer::Retry ? vb::answer::Retry
                        : answer == ui::Answer::Ignore ? vb::answer::Ignore
                                                       : vb::answer::Leave;

@@ -9,14 +9,14 @@ ExitAnswer askToEnd(ExitTitle title, QWidget* parent) {
     if (s.EndFlg != 0) return ExitAnswer::Quiet;
 
     ui::beep();
-    ui::MessageBoxSpec spec;
-    spec.text = QStringLiteral("終了してよろしいですか？");
-    spec.buttons = ui::Buttons::YesNo;
-    spec.icon = ui::Icon::Question;
-    spec.defaultButton = 2;
-    spec.title = title == ExitTitle::MainWindow ? QStringLiteral("ＭＯＫＵＲＥＮ ３Ｄ の終了")
+    ui::MessageBoxContent content;
+    content.text = QStringLiteral("終了してよろしいですか？");
+    content.buttons = ui::Buttons::YesNo;
+    content.icon = ui::Icon::Question;
+    content.defaultButton = 2;
+    content.title = title == ExitTitle::MainWindow ? QStringLiteral("ＭＯＫＵＲＥＮ ３Ｄ の終了")
                                                 : QStringLiteral("ＭＯＫＵＲＥＮ ３Ｄ　の終了");
-    if (ui::messageBox(spec, parent) == ui::Answer::Yes) {
+    if (ui::messageBox(content, parent) == ui::Answer::Yes) {
         s.EndFlg = 1;
         return ExitAnswer::Confirmed;
     }

@@ -2,21 +2,10 @@
 
 #include "platform/vb/Cp932.h"
 
-namespace {
-
-vb::Integer int16At(const PlanRec& record, std::size_t offset) {
-    return static_cast<vb::Integer>(static_cast<std::uint16_t>(record[offset] | (record[offset + 1] << 8)));
-}
-
-}  // namespace
-
-vb::Integer planField(const PlanRec& record, int item, int field) {
-    return int16At(record, static_cast<std::size_t>((item - 1) * 18 + (field - 1) * 2));
-}
-
 vb::Integer validModuleLen(vb::Integer stored) { return stored < 1800 || stored > 2010 ? 1820 : stored; }
 
 IdxSlot indexSlot(const PlanRec& record, int slot) {
+    if (slot < 1 || slot > IdxSlotsPerRecord) throw vb::RuntimeError(vb::err::Subscript);
     const std::size_t base = static_cast<std::size_t>((slot - 1) * IdxSlotSize);
     IdxSlot s;
     s.inUse = record[base] == '1';

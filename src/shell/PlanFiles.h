@@ -3,11 +3,15 @@
 // The byte layout of the plan library index "MPLNDAT.IDX" and of the plan
 // files ".M1" and ".M2": fixed 256-byte records of little-endian 16-bit fields.
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/vb/Integer.h"
 #include "platform/vb/RecordFile.h"
+#include "platform/vb/RuntimeError.h"
 
 using PlanRec = vb::RecordFile::Record;
 
@@ -17,8 +21,35 @@ inline constexpr const char* LibraryIndexName = "MPLNDAT.IDX";
 inline constexpr const char* WallFileExtension = ".M1";
 inline constexpr const char* RoofFileExtension = ".M2";
 
-// Field f (1..9) of item j (1..14) of a plan record.
-vb::Integer planField(const PlanRec& record, int item, int field);
+// The 16-bit little-endian integer at a byte offset of a record.
+inline vb::Integer int16At(const PlanRec& record, std::size_t offset) {
+    return static_cast<vb::Integer>(static_cast<std::uint16_t>(record[offset] | (record[offset + 1] << 8)));
+}
+
+// Fields 1..9 of item j (1..14) of a plan record, field f at index f - 1.
+using PlanItem = std::array<vb::Integer, PlanFieldsPerItem>;
+static_assert(sizeof(PlanItem) == 18, "an item place is nine 16-bit fields without padding");
+inline PlanItem planItem(const PlanRec& record, int item) {
+    if (item < 1 || item > PlanItemsPerRecord) throw vb::RuntimeError(vb::err::Subscript);
+    const std::size_t start = static_cast<std::size_t>(item - 1) * sizeof(PlanItem);
+    PlanItem fields;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(fields.data(), &record[start], sizeof fields);  // the file's byte order already
+    } else {
+        for (std::size_t f = 0; f < fields.size(); ++f) fields[f] = int16At(record, start + f * 2);
+    }
+    return fields;
+}
+
+// Field f (1..9) of a decoded item.
+inline vb::Integer fieldOf(const PlanItem& item, int field) { return item[static_cast<std::size_t>(field - 1)]; }
+
+// Field f (1..9) of item j (1..14) of a plan record; any other place raises
+// the subscript error.
+inline vb::Integer planField(const PlanRec& record, int item, int field) {
+    if (field < 1 || field > PlanFieldsPerItem) throw vb::RuntimeError(vb::err::Subscript);
+    return fieldOf(planItem(record, item), field);
+}
 
 // ".M1" header: the last record of the section of kind k (1 walls, 2 symbols,
 // 3 rooms) and storey s is field s of item k.
@@ -45,6 +76,7 @@ struct IdxSlot {
 inline constexpr int IdxSlotsPerRecord = 6;
 inline constexpr int IdxSlotSize = 42;
 
+// Slot 1..6 of an index record; any other slot raises the subscript error.
 IdxSlot indexSlot(const PlanRec& record, int slot);
 
 // A plan number that can safely name a file in the data folder: no separator,

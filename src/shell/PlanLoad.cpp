@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "platform/vb/RecordFile.h"
 #include "shell/PlanFiles.h"
@@ -22,35 +23,53 @@ std::optional<vb::RecordFile> openPlanFile(const Shared& s, const char* extensio
     return vb::RecordFile::openExisting(s.DataPath(1) + s.PlanNo + extension);
 }
 
-// Walks the records of one section, from the record after `b` up to `end`,
-// handing every record read to `take`. Returns false when the load must leave.
-// `checkEmpty`: a section end of 0 means the section is empty (".M1" only).
+// Walks the records of one section, from the record after `b` up to record
+// `end`, handing every item place of every record read to `take`; `b` ends at
+// the section's last record. Returns false when the load must leave.
+// `emptyWhenZero`: an end of 0 makes the section empty (".M1" only).
+// Every test and counter update is a step of its own. A test that fails and
+// is ignored ends the section, so that a walk always comes to an end.
 template <typename Take>
-bool walkSection(const vb::Steps& step, const vb::RecordFile& file, Integer& b, Integer end, bool checkEmpty,
+bool walkSection(const vb::Steps& step, const vb::RecordFile& file, Integer& b, Integer end, bool emptyWhenZero,
                  PlanRec& record, Take take) {
     Integer r = 1;
     for (;;) {
-        if (vb::add16(b, r) > file.recordCount() || (checkEmpty && end == 0)) break;
+        bool skip = true;
+        if (!step(skip, [&] { return vb::add16(b, r) > file.recordCount() || (emptyWhenZero && end == 0); }))
+            return false;
+        if (skip) break;
         if (!step([&] { file.read(vb::add16(b, r), record); })) return false;
         for (int item = 1; item <= PlanItemsPerRecord; ++item)
             if (!step([&] { take(item); })) return false;
-        if (r < vb::sub16(end, b)) {
-            r = vb::add16(r, 1);
-            continue;
-        }
-        break;
+        bool more = false;
+        if (!step(more, [&] { return r < vb::sub16(end, b); })) return false;
+        if (!more) break;
+        // r + b stays below `end` here, so this cannot overflow.
+        if (!step([&] { r = vb::add16(r, 1); })) return false;
     }
-    b = vb::add16(b, r);
-    return true;
+    return step([&] { b = vb::add16(b, r); });
 }
 
 // Copies fields 1..fields of an item into table(field, storey, count) and advances the count.
-void takeItem(const PlanRec& record, int item, int fields, vb::Table<Integer, 3>& table, Integer& count,
+void takeItem(const PlanRec& record, int item, std::size_t fields, vb::Table<Integer, 3>& table, Integer& count,
               int storey) {
-    if (vb::abs16(planField(record, item, 5)) < 1) return;
+    const PlanItem values = planItem(record, item);
+    if (vb::abs16(fieldOf(values, 5)) < 1) return;
     const Integer c = count;
-    for (int f = 1; f <= fields; ++f) table(f, storey, c) = planField(record, item, f);
+    table.setRun(1, std::span<const Integer>(values).first(fields), storey, c);
     count = vb::add16(c, 1);
+}
+
+// The ".M1" header: module length and storey header.
+bool takeWallHeader(Shared& s, const vb::Steps& step, const PlanRec& header) {
+    if (!step([&] { s.ModuleLen = validModuleLen(planField(header, M1ModuleItem, 1)); })) return false;
+    for (int i = 1; i <= 8; ++i)
+        if (!step([&] { s.KaiTaka(i) = planField(header, M1HeightsItem, i); })) return false;
+    return step([&] {
+        const Integer storeys = planField(header, M1StoreysItem, 1);
+        s.KaiTaka(9) = storeys < 1 || storeys > 5 ? Integer{3} : storeys;
+    }) && step([&] { s.KaiTaka(10) = s.ModuleLen; }) &&
+           step([&] { s.KaiTaka(11) = planField(header, M1StoreysItem, 3); });
 }
 
 // The ".M1" part: header, then walls, symbols and rooms of every storey.
@@ -65,17 +84,9 @@ bool loadWallFile(Shared& s, const vb::Steps& step) {
 
     PlanRec header{};
     if (!step([&] { file->read(1, header); })) return false;
-    if (!step([&] { s.ModuleLen = validModuleLen(planField(header, M1ModuleItem, 1)); })) return false;
-    for (int i = 1; i <= 8; ++i)
-        if (!step([&] { s.KaiTaka(i) = planField(header, M1HeightsItem, i); })) return false;
-    if (!step([&] {
-            const Integer storeys = planField(header, M1StoreysItem, 1);
-            s.KaiTaka(9) = storeys < 1 || storeys > 5 ? Integer{3} : storeys;
-        }))
-        return false;
-    if (!step([&] { s.KaiTaka(10) = s.ModuleLen; })) return false;
-    if (!step([&] { s.KaiTaka(11) = planField(header, M1StoreysItem, 3); })) return false;
-    const int storeys = s.KaiTaka(9);
+    if (!takeWallHeader(s, step, header)) return false;
+    int storeys = 0;
+    if (!step([&] { storeys = s.KaiTaka(9); })) return false;
 
     if (!step([&] {
             s.KabeTbl.redim({{1, 9}, {1, 5}, {0, 3010}});
@@ -87,7 +98,7 @@ bool loadWallFile(Shared& s, const vb::Steps& step) {
     struct Kind {
         vb::Table<Integer, 3>& table;
         vb::Table<Integer, 1>& count;
-        int fields;
+        std::size_t fields;
     };
     const std::array<Kind, 3> kinds{Kind{s.KabeTbl, s.KabeCnt, 9}, Kind{s.KigoTbl, s.KigoCnt, 8},
                                     Kind{s.HeyaTbl, s.HeyaCnt, 8}};
@@ -122,9 +133,10 @@ void loadRoofFile(Shared& s, const vb::Steps& step) {
     PlanRec record{};
     Integer b = 1;
     const bool done = walkSection(step, *file, b, end, false, record, [&](int item) {
-        if (planField(record, item, 7) <= 0) return;
+        const PlanItem values = planItem(record, item);
+        if (fieldOf(values, 7) <= 0) return;
         const Integer c = s.YaneDataCnt;
-        for (int f = 1; f <= 9; ++f) s.YaneDataTbl(f, c) = planField(record, item, f);
+        s.YaneDataTbl.setRun(1, std::span<const Integer>(values), c);
         s.YaneDataCnt = vb::add16(c, 1);
     });
     if (done) (void)step([&] { file->close(); });
@@ -139,7 +151,7 @@ void PlanLoad(const vb::ErrorAsker& ask) {
     if (!step([&] { s.PlanNo = withoutTrailingBlanks(s.PlanNo); })) return;
     if (!step([&] { s.YaneFlg = 0; })) return;
     // The roof lines go first, so that a load cut short never leaves the
-    // previous plan's roof behind.
+    // previous plan's roof beside this plan's walls.
     if (!step([&] {
             s.YaneDataTbl.redim({{1, 10}, {1, 500}});
             s.YaneDataCnt = 1;

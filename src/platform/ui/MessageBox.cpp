@@ -45,23 +45,29 @@ QMessageBox::Icon qtIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Escape or the close button answers the safe choice: Cancel, Abort or No
+// where the set has one (never Ignore or Yes), else its only button.
+Answer escapeAnswer(const std::vector<Answer>& answers) {
+    for (Answer safe : {Answer::Cancel, Answer::Abort, Answer::No})
+        for (Answer a : answers)
+            if (a == safe) return a;
+    return answers.back();
+}
+
 }  // namespace
 
-Answer messageBox(const MessageBoxSpec& spec, QWidget* parent) {
+Answer messageBox(const MessageBoxContent& content, QWidget* parent) {
     // A box whose caller names no title shows the program title.
-    QMessageBox box(qtIcon(spec.icon), spec.title.isEmpty() ? programTitle() : spec.title, spec.text,
+    QMessageBox box(qtIcon(content.icon), content.title.isEmpty() ? programTitle() : content.title, content.text,
                     QMessageBox::NoButton, parent);
     box.setWindowModality(Qt::ApplicationModal);
-    const std::vector<Answer> answers = answersOf(spec.buttons);
+    const std::vector<Answer> answers = answersOf(content.buttons);
     std::vector<std::pair<QAbstractButton*, Answer>> added;
     for (Answer a : answers) added.emplace_back(box.addButton(standardButton(a)), a);
-    const std::size_t def = static_cast<std::size_t>(spec.defaultButton - 1);
+    const std::size_t def = static_cast<std::size_t>(content.defaultButton - 1);
     if (def < added.size()) box.setDefaultButton(static_cast<QPushButton*>(added[def].first));
 
-    // Escape or the close button: Cancel where there is one, else the last button.
-    Answer escape = answers.back();
-    for (Answer a : answers)
-        if (a == Answer::Cancel) escape = a;
+    const Answer escape = escapeAnswer(answers);
     for (auto& [button, a] : added)
         if (a == escape) box.setEscapeButton(button);
 

@@ -15,7 +15,7 @@ enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCa
 enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
-struct MessageBoxSpec {
+struct MessageBoxContent {
     QString text;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
@@ -24,7 +24,7 @@ struct MessageBoxSpec {
 };
 
 // Shows the box modally and returns the button the user chose; closing the
-// box counts as Cancel where the set has it, else as the only or last button.
-Answer messageBox(const MessageBoxSpec& spec, QWidget* parent = nullptr);
+// box answers Cancel, Abort or No where the set has one, else its only button.
+Answer messageBox(const MessageBoxContent& content, QWidget* parent = nullptr);
 
 }  // namespace ui

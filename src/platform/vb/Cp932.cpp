@@ -29,9 +29,10 @@ std::string convert(const char* to, const char* from, const std::string& in, std
         char* dst = buffer;
         std::size_t dstLeft = sizeof buffer;
         const std::size_t rc = iconv(raw, &src, &srcLeft, &dst, &dstLeft);
+        const int e = errno;  // append may allocate, and so touch errno
         out.append(buffer, static_cast<std::size_t>(dst - buffer));
         if (rc != static_cast<std::size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
+        if (e == E2BIG) continue;
         // EILSEQ or EINVAL (a lead byte cut off at the end of the field).
         out.push_back('?');
         const std::size_t skip = std::min(srcLeft, badSkip);

@@ -7,23 +7,12 @@
 
 namespace vb {
 
-Integer checked16(long long value) {
-    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-        throw RuntimeError(err::Overflow);
-    return static_cast<Integer>(value);
-}
+void raiseOverflow() { throw RuntimeError(err::Overflow); }
 
 Long checked32(long long value) {
-    if (value < std::numeric_limits<Long>::min() || value > std::numeric_limits<Long>::max())
-        throw RuntimeError(err::Overflow);
+    if (value < std::numeric_limits<Long>::min() || value > std::numeric_limits<Long>::max()) raiseOverflow();
     return static_cast<Long>(value);
 }
-
-Integer add16(long long a, long long b) { return checked16(a + b); }
-Integer sub16(long long a, long long b) { return checked16(a - b); }
-Integer mul16(long long a, long long b) { return checked16(a * b); }
-Integer neg16(long long a) { return checked16(-a); }
-Integer abs16(long long a) { return checked16(a < 0 ? -a : a); }
 
 long long intDiv(long long a, long long b) {
     if (b == 0) throw RuntimeError(err::DivisionByZero);

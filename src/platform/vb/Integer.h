@@ -12,16 +12,23 @@ using Integer = std::int16_t;
 using Long = std::int32_t;
 using Single = float;
 
+// Raises the overflow error (kept out of line: it is the rare path).
+[[noreturn]] void raiseOverflow();
+
 // Narrows a wide result to 16 bits, raising the overflow error when it does not fit.
-Integer checked16(long long value);
+inline Integer checked16(long long value) {
+    if (value < -32768 || value > 32767) raiseOverflow();
+    return static_cast<Integer>(value);
+}
 // Narrows a wide result to 32 bits, raising the overflow error when it does not fit.
 Long checked32(long long value);
 
-Integer add16(long long a, long long b);
-Integer sub16(long long a, long long b);
-Integer mul16(long long a, long long b);
-Integer neg16(long long a);
-Integer abs16(long long a);
+// Inline, since the plan loader runs them for every item it reads.
+inline Integer add16(long long a, long long b) { return checked16(a + b); }
+inline Integer sub16(long long a, long long b) { return checked16(a - b); }
+inline Integer mul16(long long a, long long b) { return checked16(a * b); }
+inline Integer neg16(long long a) { return checked16(-a); }
+inline Integer abs16(long long a) { return checked16(a < 0 ? -a : a); }
 
 // Integer division "\": truncates toward zero; raises division by zero.
 long long intDiv(long long a, long long b);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -14,12 +15,15 @@ namespace vb {
 
 bool RecordFile::isRegularFile(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // A NUL inside the path would make the system see a shorter, other path.
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::optional<RecordFile> RecordFile::openExisting(const std::string& path) {
     if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO named like the file cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         throw RuntimeError(fileErrorNumber(errno));
@@ -38,13 +42,18 @@ std::optional<RecordFile> RecordFile::openExisting(const std::string& path) {
 }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), recordCount_(other.recordCount_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      recordCount_(other.recordCount_),
+      fetched_(std::move(other.fetched_)),
+      fetchedFirst_(other.fetchedFirst_) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = std::exchange(other.fd_, -1);
         recordCount_ = other.recordCount_;
+        fetched_ = std::move(other.fetched_);
+        fetchedFirst_ = other.fetchedFirst_;
     }
     return *this;
 }
@@ -55,26 +64,36 @@ void RecordFile::close() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
+void RecordFile::fetch(long n) const {
+    const long count = std::min(ReadAheadRecords, recordCount_ - n + 1);
+    fetched_.resize(static_cast<std::size_t>(count) * RecordSize);
+    const off_t start = static_cast<off_t>(n - 1) * static_cast<off_t>(RecordSize);
+    std::size_t done = 0;
+    while (done < fetched_.size()) {
+        const ssize_t got =
+            ::pread(fd_, fetched_.data() + done, fetched_.size() - done, start + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int e = errno;
+            fetched_.clear();
+            throw RuntimeError(fileErrorNumber(e));
+        }
+        if (got == 0) break;  // the file has shrunk since it was opened
+        done += static_cast<std::size_t>(got);
+    }
+    fetched_.resize(done / RecordSize * RecordSize);
+    fetchedFirst_ = n;
+    if (fetched_.empty()) throw RuntimeError(err::ReadPastEnd);
+}
+
 void RecordFile::read(long n, Record& out) const {
     out.fill(0);
     if (fd_ < 0) throw RuntimeError(err::BadFileName);
     if (n < 1 || n > recordCount_) throw RuntimeError(err::ReadPastEnd);
-    std::size_t done = 0;
-    const off_t start = static_cast<off_t>(n - 1) * static_cast<off_t>(RecordSize);
-    while (done < RecordSize) {
-        const ssize_t got = ::pread(fd_, out.data() + done, RecordSize - done, start + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            out.fill(0);
-            throw RuntimeError(fileErrorNumber(e));
-        }
-        if (got == 0) {
-            out.fill(0);
-            throw RuntimeError(err::ReadPastEnd);
-        }
-        done += static_cast<std::size_t>(got);
-    }
+    const long fetchedCount = static_cast<long>(fetched_.size() / RecordSize);
+    if (n < fetchedFirst_ || n >= fetchedFirst_ + fetchedCount) fetch(n);
+    const std::size_t offset = static_cast<std::size_t>(n - fetchedFirst_) * RecordSize;
+    std::copy_n(fetched_.data() + offset, RecordSize, out.begin());
 }
 
 }  // namespace vb

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vb {
 
@@ -14,6 +15,9 @@ class RecordFile {
 public:
     static constexpr std::size_t RecordSize = 256;
     using Record = std::array<std::uint8_t, RecordSize>;
+    // Records are fetched this many at a time, so that walking through a file
+    // costs few system calls.
+    static constexpr long ReadAheadRecords = 64;
 
     // True when path names a regular file (a folder or a missing path is not one).
     static bool isRegularFile(const std::string& path);
@@ -32,7 +36,8 @@ public:
     long recordCount() const { return recordCount_; }
 
     // Reads record n into out. out is cleared first, so a failed read never
-    // leaves the previous record behind.
+    // leaves the previous record behind. Record n comes from the last fetch
+    // when that holds it, else a new fetch starts at n.
     void read(long n, Record& out) const;
 
     void close();
@@ -41,8 +46,13 @@ public:
 private:
     RecordFile(int fd, long recordCount) : fd_(fd), recordCount_(recordCount) {}
 
+    // Fetches up to ReadAheadRecords whole records from record n on.
+    void fetch(long n) const;
+
     int fd_ = -1;
     long recordCount_ = 0;
+    mutable std::vector<std::uint8_t> fetched_;  // whole records only
+    mutable long fetchedFirst_ = 0;              // number of the first fetched record
 };
 
 }  // namespace vb

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
+
+#include "platform/vb/RuntimeError.h"
 
 namespace vb {
 
@@ -24,13 +27,29 @@ class Steps {
 public:
     explicit Steps(ErrorAsker ask) : ask_(std::move(ask)) {}
 
-    // Runs one step; false means the procedure must leave now.
-    [[nodiscard]] bool operator()(const std::function<void()>& step) const;
+    // Runs one step; false means the procedure must leave now. A template, so
+    // that the many small steps of a load cost no call through a wrapper.
+    template <typename Step>
+    [[nodiscard]] bool operator()(Step&& step) const {
+        for (;;) {
+            std::int32_t number = 0;
+            try {
+                step();
+                return true;
+            } catch (const RuntimeError& e) {
+                number = e.number();
+            } catch (const std::bad_alloc&) {
+                number = err::OutOfMemory;
+            }
+            const int chosen = ask_(number);
+            if (chosen != answer::Retry) return chosen == answer::Ignore;
+        }
+    }
 
     // Runs one step whose result the procedure needs; false means leave now.
     // On Ignore the result keeps the value it had.
-    template <typename T>
-    [[nodiscard]] bool operator()(T& result, const std::function<T()>& step) const {
+    template <typename T, typename Step>
+    [[nodiscard]] bool operator()(T& result, Step&& step) const {
         return (*this)([&] { result = step(); });
     }
 

@@ -3,9 +3,11 @@
 // A table with explicit lower and upper bounds per dimension. An index outside
 // the bounds raises the subscript error; re-dimensioning discards the contents.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -27,16 +29,24 @@ public:
     Table() { bounds_.fill(Bounds{0, -1}); }
     Table(std::initializer_list<Bounds> bounds) { redim(bounds); }
 
-    // Re-creates the table with new bounds; every element becomes T{}.
+    // Re-creates the table with new bounds; every element becomes T{}. When
+    // the memory cannot be had, the table stays as it was.
     void redim(std::initializer_list<Bounds> bounds) {
         if (bounds.size() != Rank) throw std::logic_error("Table::redim: wrong number of dimensions");
+        std::array<Bounds, Rank> newBounds{};
+        std::copy(bounds.begin(), bounds.end(), newBounds.begin());
+        std::array<std::size_t, Rank> newExtents{}, newStrides{};
         std::size_t total = 1;
-        std::size_t d = 0;
-        for (const Bounds& b : bounds) {
-            bounds_[d++] = b;
-            total *= static_cast<std::size_t>(b.extent());
+        // The first index runs fastest: the fields of one item lie side by side.
+        for (std::size_t d = 0; d < Rank; ++d) {
+            newExtents[d] = static_cast<std::size_t>(newBounds[d].extent());
+            newStrides[d] = total;
+            total *= newExtents[d];
         }
-        cells_.assign(total, T{});
+        cells_ = std::vector<T>(total);
+        bounds_ = newBounds;
+        extents_ = newExtents;
+        strides_ = newStrides;
     }
 
     template <typename... Index>
@@ -46,6 +56,19 @@ public:
     template <typename... Index>
     const T& operator()(Index... index) const {
         return cells_[offset(index...)];
+    }
+
+    // Sets the run of elements (first .. first + n - 1, rest...) along the
+    // first index from n values; such a run lies side by side in memory. Either
+    // end outside the bounds raises the subscript error before anything is set.
+    template <typename... Rest>
+    void setRun(long first, std::span<const T> values, Rest... rest) {
+        if (values.empty()) return;
+        const std::size_t start = offset(first, rest...);
+        // The run's far end differs from its start in the first index only.
+        if (static_cast<std::size_t>(first - bounds_[0].lower) + values.size() > extents_[0])
+            throw RuntimeError(err::Subscript);
+        std::copy(values.begin(), values.end(), cells_.begin() + static_cast<std::ptrdiff_t>(start));
     }
 
     long lower(std::size_t dim = 0) const { return bounds_.at(dim).lower; }
@@ -61,14 +84,17 @@ private:
         const std::array<long, Rank> at{static_cast<long>(index)...};
         std::size_t result = 0;
         for (std::size_t d = 0; d < Rank; ++d) {
-            const Bounds& b = bounds_[d];
-            if (at[d] < b.lower || at[d] > b.upper) throw RuntimeError(err::Subscript);
-            result = result * static_cast<std::size_t>(b.extent()) + static_cast<std::size_t>(at[d] - b.lower);
+            // One unsigned compare catches both sides of the bounds.
+            const auto fromLower = static_cast<std::size_t>(at[d] - bounds_[d].lower);
+            if (fromLower >= extents_[d]) throw RuntimeError(err::Subscript);
+            result += fromLower * strides_[d];
         }
         return result;
     }
 
     std::array<Bounds, Rank> bounds_{};
+    std::array<std::size_t, Rank> extents_{};
+    std::array<std::size_t, Rank> strides_{};
     std::vector<T> cells_;
 };
 
