@@ -1,0 +1,41 @@
+#pragma once
+
+// MesaRenderer: the same house drawn by Mesa's llvmpipe through OSMesa, with
+// the fixed-function pipeline set up to match ours (Gouraud lighting with the
+// ambient and the directional light, modulated bilinear textures, clockwise
+// front faces culled, glass sorted back to front and blended without depth
+// writes), reading the pixels back after every frame.
+//   available     false when the program was built without OSMesa
+//   MesaRenderer  makes the context (LP_NUM_THREADS must be set before) and
+//                 uploads the house's triangles once
+//   renderFrame   draws the house in pose i and reads the picture back
+//   image         the last picture, top row first, 0xFFRRGGBB like ours
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rmbench {
+
+struct HouseScene;
+
+class MesaRenderer {
+public:
+    static bool available();
+    MesaRenderer(HouseScene& house, int width, int height);
+    ~MesaRenderer();
+    void renderFrame(int frame);
+    const std::vector<std::uint32_t>& image() const { return image_; }
+    const std::string& rendererName() const { return name_; }
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    HouseScene& house_;
+    int width_, height_;
+    std::vector<std::uint32_t> image_;
+    std::string name_;
+};
+
+}  // namespace rmbench

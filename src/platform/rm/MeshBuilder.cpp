@@ -1,0 +1,292 @@
+#include "platform/rm/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/rm/Errors.h"
+#include "platform/rm/Frame.h"
+#include "platform/rm/Matrix.h"
+#include "platform/rm/raster/PreparedMesh.h"
+
+namespace rm {
+
+namespace {
+
+void checkIndex(long index, std::size_t count, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+        throw vb::RuntimeError(err::InvalidArgument,
+                               std::string("the mesh builder has no ") + what + " " + std::to_string(index));
+}
+
+// Appends src (a copy, so that src may be dst itself) to dst, each vertex and
+// normal moved by the transforms when given.
+void appendData(MeshData& dst, MeshData src, const Matrix* points, const Matrix* normals) {
+    const auto vertexBase = static_cast<std::uint32_t>(dst.vertices.size());
+    const auto normalBase = static_cast<std::uint32_t>(dst.normals.size());
+    const auto cornerBase = static_cast<std::uint32_t>(dst.corners.size());
+    for (const Vector& v : src.vertices) dst.vertices.push_back(points ? points->transformPoint(v) : v);
+    dst.textureCoordinates.insert(dst.textureCoordinates.end(), src.textureCoordinates.begin(),
+                                  src.textureCoordinates.end());
+    for (const Vector& n : src.normals)
+        dst.normals.push_back(normals ? normalized(normals->transformDirection(n)) : n);
+    dst.corners.reserve(dst.corners.size() + src.corners.size());
+    for (const Corner& c : src.corners) dst.corners.push_back({c.vertex + vertexBase, c.normal + normalBase});
+    dst.faces.reserve(dst.faces.size() + src.faces.size());
+    for (FaceRecord f : src.faces) {
+        f.firstCorner += cornerBase;
+        dst.faces.push_back(std::move(f));
+    }
+}
+
+Matrix normalMatrix(const Matrix& m) {
+    // Inverse transpose of the 3x3 part.
+    const Matrix inv = m.inverse();
+    Matrix n;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) n.at(r, c) = inv.at(c, r);
+    return n;
+}
+
+void addFrameContents(MeshData& dst, const Frame& frame, const Matrix& toTarget) {
+    const Matrix normals = normalMatrix(toTarget);
+    for (const auto& visual : frame.visuals())
+        if (visual) appendData(dst, visual->data(), &toTarget, &normals);
+    for (const auto& child : frame.children())
+        if (child) addFrameContents(dst, *child, child->localTransform() * toTarget);
+}
+
+}  // namespace
+
+std::shared_ptr<MeshBuilder> MeshBuilder::create() { return std::make_shared<MeshBuilder>(); }
+
+MeshBuilder::MeshBuilder() = default;
+MeshBuilder::~MeshBuilder() = default;
+
+int MeshBuilder::addVertex(float x, float y, float z) {
+    data_.vertices.push_back({x, y, z});
+    data_.textureCoordinates.push_back({});
+    geometryChanged();
+    return static_cast<int>(data_.vertices.size() - 1);
+}
+
+Vector MeshBuilder::vertex(long index) const {
+    checkIndex(index, data_.vertices.size(), "vertex");
+    return data_.vertices[static_cast<std::size_t>(index)];
+}
+
+void MeshBuilder::setVertex(long index, float x, float y, float z) {
+    checkIndex(index, data_.vertices.size(), "vertex");
+    data_.vertices[static_cast<std::size_t>(index)] = {x, y, z};
+    geometryChanged();
+}
+
+int MeshBuilder::addNormal(float x, float y, float z) {
+    data_.normals.push_back({x, y, z});
+    return static_cast<int>(data_.normals.size() - 1);
+}
+
+Vector MeshBuilder::normal(long index) const {
+    checkIndex(index, data_.normals.size(), "normal");
+    return data_.normals[static_cast<std::size_t>(index)];
+}
+
+void MeshBuilder::setNormal(long index, float x, float y, float z) {
+    checkIndex(index, data_.normals.size(), "normal");
+    data_.normals[static_cast<std::size_t>(index)] = {x, y, z};
+}
+
+void MeshBuilder::setTextureCoordinates(long vertex, float u, float v) {
+    checkIndex(vertex, data_.vertices.size(), "vertex");
+    data_.textureCoordinates[static_cast<std::size_t>(vertex)] = {u, v};
+}
+
+TextureCoordinates MeshBuilder::textureCoordinates(long vertex) const {
+    checkIndex(vertex, data_.vertices.size(), "vertex");
+    return data_.textureCoordinates[static_cast<std::size_t>(vertex)];
+}
+
+Face MeshBuilder::createFace() {
+    FaceRecord f;
+    f.firstCorner = static_cast<std::uint32_t>(data_.corners.size());
+    data_.faces.push_back(std::move(f));
+    geometryChanged();
+    return Face(shared_from_this(), data_.faces.size() - 1);
+}
+
+Face MeshBuilder::face(long index) {
+    checkIndex(index, data_.faces.size(), "face");
+    return Face(shared_from_this(), static_cast<std::size_t>(index));
+}
+
+FaceRecord& MeshBuilder::faceRecord(std::size_t index) {
+    checkIndex(static_cast<long>(index), data_.faces.size(), "face");
+    return data_.faces[index];
+}
+
+const FaceRecord& MeshBuilder::faceRecord(std::size_t index) const {
+    checkIndex(static_cast<long>(index), data_.faces.size(), "face");
+    return data_.faces[index];
+}
+
+void MeshBuilder::appendCorner(std::size_t faceIndex, Corner corner) {
+    FaceRecord& f = data_.faces[faceIndex];
+    if (f.firstCorner + f.cornerCount != data_.corners.size()) {
+        // Not the last run of corners: move this face's corners to the end first.
+        const auto newFirst = static_cast<std::uint32_t>(data_.corners.size());
+        for (std::uint32_t i = 0; i < f.cornerCount; ++i) data_.corners.push_back(data_.corners[f.firstCorner + i]);
+        f.firstCorner = newFirst;
+    }
+    data_.corners.push_back(corner);
+    ++f.cornerCount;
+    geometryChanged();
+}
+
+void MeshBuilder::addFace(const Face& face) {
+    if (!face) throw vb::RuntimeError(err::InvalidArgument, "no face to add");
+    const MeshBuilder& src = *face.meshBuilder();
+    const FaceRecord srcFace = src.faceRecord(face.index());
+    std::vector<Corner> corners(src.data_.corners.begin() + srcFace.firstCorner,
+                                src.data_.corners.begin() + srcFace.firstCorner + srcFace.cornerCount);
+    std::vector<Vector> positions, normals;
+    std::vector<TextureCoordinates> uvs;
+    for (const Corner& c : corners) {
+        positions.push_back(src.data_.vertices[c.vertex]);
+        uvs.push_back(src.data_.textureCoordinates[c.vertex]);
+        normals.push_back(src.data_.normals[c.normal]);
+    }
+    FaceRecord f = srcFace;
+    f.firstCorner = static_cast<std::uint32_t>(data_.corners.size());
+    f.cornerCount = 0;
+    data_.faces.push_back(f);
+    const std::size_t fi = data_.faces.size() - 1;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const int v = addVertex(positions[i]);
+        data_.textureCoordinates[static_cast<std::size_t>(v)] = uvs[i];
+        const int n = addNormal(normals[i].x, normals[i].y, normals[i].z);
+        appendCorner(fi, Corner{static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(n)});
+    }
+    geometryChanged();
+}
+
+void MeshBuilder::setColor(PackedColor color) {
+    const ColorRGBA c = unpackColor(color);
+    for (FaceRecord& f : data_.faces) f.color = c;
+}
+
+void MeshBuilder::setColorRGB(float red, float green, float blue) { setColor(packColorRGB(red, green, blue)); }
+
+void MeshBuilder::setTexture(std::shared_ptr<Texture> texture) {
+    for (FaceRecord& f : data_.faces) f.texture = texture;
+}
+
+void MeshBuilder::setMaterial(std::shared_ptr<Material> material) {
+    for (FaceRecord& f : data_.faces) f.material = material;
+}
+
+void MeshBuilder::translate(float dx, float dy, float dz) {
+    for (Vector& v : data_.vertices) v += Vector{dx, dy, dz};
+    geometryChanged();
+}
+
+void MeshBuilder::addMeshBuilder(const MeshBuilder& source, std::uint32_t /*flags*/) {
+    appendData(data_, source.data_, nullptr, nullptr);
+    geometryChanged();
+}
+
+void MeshBuilder::addFrame(const Frame& frame) {
+    MeshData added;
+    addFrameContents(added, frame, Matrix::identity());
+    appendData(data_, std::move(added), nullptr, nullptr);
+    geometryChanged();
+}
+
+std::shared_ptr<MeshBuilder> MeshBuilder::clone() const {
+    auto copy = std::make_shared<MeshBuilder>();
+    copy->data_ = data_;
+    copy->setName(name());
+    copy->setAppData(appData());
+    return copy;
+}
+
+void MeshBuilder::empty() {
+    data_ = MeshData{};
+    geometryChanged();
+}
+
+void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
+    const raster::PreparedMesh& prep = prepared();
+    const std::size_t vertexCount = data_.vertices.size();
+
+    // Faces around each vertex (a face counted once even when it visits a vertex twice).
+    std::vector<std::uint32_t> start(vertexCount + 1, 0);
+    std::vector<std::uint32_t> around;
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;  // (vertex, face)
+        pairs.reserve(data_.corners.size());
+        for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
+            const FaceRecord& f = data_.faces[fi];
+            for (std::uint32_t k = 0; k < f.cornerCount; ++k)
+                pairs.emplace_back(data_.corners[f.firstCorner + k].vertex, fi);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+        around.reserve(pairs.size());
+        for (const auto& [v, f] : pairs) {
+            ++start[v + 1];
+            around.push_back(f);
+        }
+        for (std::size_t v = 0; v < vertexCount; ++v) start[v + 1] += start[v];
+    }
+
+    double limit;  // faces share a corner normal when the cosine of their angle is at least this
+    if (flags & generate_normals::UseCreaseAngle) {
+        const double crease = std::clamp(static_cast<double>(creaseAngle), 0.0, std::numbers::pi);
+        limit = std::cos(crease) - 1e-5;
+    } else {
+        limit = 1e-5;  // anything below a right angle
+    }
+
+    std::vector<Vector> newNormals;
+    newNormals.reserve(vertexCount);
+    // Per vertex, the normals made for it so far (index into newNormals), to share equal ones.
+    std::vector<std::vector<std::uint32_t>> madeFor(vertexCount);
+    for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
+        const FaceRecord& f = data_.faces[fi];
+        const Vector own = prep.faceNormals[fi];
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k) {
+            Corner& c = data_.corners[f.firstCorner + k];
+            Vector sum{};
+            if (own != Vector{}) {
+                for (std::uint32_t i = start[c.vertex]; i < start[c.vertex + 1]; ++i) {
+                    const Vector other = prep.faceNormals[around[i]];
+                    if (around[i] == fi || dot(own, other) >= limit) sum += other;
+                }
+            }
+            Vector n = normalized(sum);
+            if (length(sum) < 1e-6f) n = own;  // nearly cancelling neighbours: keep the face's own
+            std::uint32_t index = 0;
+            bool found = false;
+            for (std::uint32_t made : madeFor[c.vertex])
+                if (newNormals[made] == n) {
+                    index = made;
+                    found = true;
+                    break;
+                }
+            if (!found) {
+                index = static_cast<std::uint32_t>(newNormals.size());
+                newNormals.push_back(n);
+                madeFor[c.vertex].push_back(index);
+            }
+            c.normal = index;
+        }
+    }
+    data_.normals = std::move(newNormals);
+}
+
+const raster::PreparedMesh& MeshBuilder::prepared() const {
+    if (!prepared_) prepared_ = std::make_shared<const raster::PreparedMesh>(raster::prepareMesh(data_));
+    return *prepared_;
+}
+
+}  // namespace rm

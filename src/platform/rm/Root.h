@@ -1,0 +1,77 @@
+#pragma once
+
+// Root: the retained-mode root, which makes every object and runs the heartbeat.
+//   createFrame          a frame under a parent, or without one (a new scene)
+//   createMeshBuilder, createFace (a face with a builder of its own), createMaterial
+//   createLight, createLightRGB      ambient (0) or directional (3) only;
+//                                    other kinds raise err::InvalidArgument
+//   loadTexture          a texture file through the search path (see TextureLibrary:
+//                        err::FileNotFound, err::LoadFailed); each file decoded once
+//   createTexture        a texture from texels in memory
+//   addSearchPath, setSearchPath, searchPath
+//   namedObject          an object this root made, found by its name (nullptr: none)
+//   createDevice         the device of a kind and size; only RgbDeviceKind
+//                        ("IID_IDirect3DRGBDevice") is accepted, else err::InvalidArgument
+//   createViewport       a viewport on a device through a camera frame
+//   tick                 moves every frame this root made by its rotation and
+//                        velocity times delta, then clears, renders and presents
+//                        every viewport it made (each showing its camera's scene)
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/rm/Color.h"
+#include "platform/rm/Device.h"
+#include "platform/rm/Errors.h"
+#include "platform/rm/Face.h"
+#include "platform/rm/Frame.h"
+#include "platform/rm/Light.h"
+#include "platform/rm/Material.h"
+#include "platform/rm/MeshBuilder.h"
+#include "platform/rm/Texture.h"
+#include "platform/rm/TextureLibrary.h"
+#include "platform/rm/Viewport.h"
+
+namespace rm {
+
+class Root {
+public:
+    Root();
+    ~Root();
+    Root(const Root&) = delete;
+    Root& operator=(const Root&) = delete;
+
+    std::shared_ptr<Frame> createFrame(const std::shared_ptr<Frame>& parent);
+    std::shared_ptr<MeshBuilder> createMeshBuilder();
+    Face createFace();
+    std::shared_ptr<Material> createMaterial(float power);
+    std::shared_ptr<Light> createLight(LightKind kind, PackedColor color);
+    std::shared_ptr<Light> createLightRGB(LightKind kind, float red, float green, float blue);
+
+    std::shared_ptr<Texture> loadTexture(const std::string& name);
+    std::shared_ptr<Texture> createTexture(int width, int height, std::vector<std::uint32_t> texels);
+    void addSearchPath(const std::string& folder) { textures_.addSearchPath(folder); }
+    void setSearchPath(const std::string& folders) { textures_.setSearchPath(folders); }
+    std::string searchPath() const { return textures_.searchPath(); }
+
+    std::shared_ptr<Object> namedObject(const std::string& name) const;
+
+    std::shared_ptr<Device> createDevice(const std::string& kind, int width, int height);
+    std::shared_ptr<Viewport> createViewport(const std::shared_ptr<Device>& device,
+                                             const std::shared_ptr<Frame>& camera, int x, int y, int width,
+                                             int height);
+
+    void tick(float delta);
+
+private:
+    void keep(const std::shared_ptr<Object>& object);
+
+    TextureLibrary textures_;
+    std::vector<std::weak_ptr<Frame>> frames_;
+    std::vector<std::weak_ptr<Viewport>> viewports_;
+    std::vector<std::weak_ptr<Object>> objects_;
+};
+
+}  // namespace rm

@@ -1,0 +1,339 @@
+#include "platform/rm/raster/Pipeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rm/Material.h"
+#include "platform/rm/Texture.h"
+#include "platform/rm/raster/Clipper.h"
+#include "platform/rm/raster/CoarseDepth.h"
+#include "platform/rm/raster/Lighting.h"
+#include "platform/rm/raster/TriangleRasterizer.h"
+
+namespace rm::raster {
+
+namespace {
+constexpr int TileSize = 64;
+constexpr std::uint32_t FacesPerChunk = 1024;
+constexpr std::size_t VerticesPerJob = 8192;
+}  // namespace
+
+// What the front end knows of one draw item: its vertices in camera and
+// device-homogeneous space, with their outcodes, and the light on each normal.
+struct Pipeline::ItemWork {
+    std::vector<ClipVertex> vertices;  // X, Y, W, z only
+    std::vector<std::uint8_t> outcodes;
+    std::vector<Vector> cameraNormals;
+    std::vector<ColorRGB> diffuse;
+};
+
+struct Pipeline::Chunk {
+    struct Group {
+        float key;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    std::size_t item = 0;
+    std::uint32_t faceBegin = 0;
+    std::uint32_t faceEnd = 0;
+    std::vector<SetupTriangle> opaque;
+    std::vector<SetupTriangle> translucent;
+    std::vector<Group> groups;
+};
+
+Pipeline::Pipeline(int threads) : pool_(std::make_unique<ThreadPool>(threads)) {}
+Pipeline::~Pipeline() = default;
+
+void Pipeline::setThreadCount(int threads) {
+    const int wanted = threads < 1 ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : threads;
+    if (wanted != pool_->size()) pool_ = std::make_unique<ThreadPool>(wanted);
+}
+
+namespace {
+
+ScreenVertex project(const ClipVertex& c, const ProjectionSetup& p) {
+    ScreenVertex s;
+    if (p.orthographic) {
+        s.invW = 1.0f;
+        s.x = c.X;
+        s.y = c.Y;
+        s.depth = (p.back - c.z) / (p.back - p.front);
+    } else {
+        s.invW = 1.0f / c.W;
+        s.x = c.X * s.invW;
+        s.y = c.Y * s.invW;
+        const float range = p.back - p.front;
+        s.depth = (p.front * p.back / range) * s.invW - p.front / range;
+    }
+    s.r = c.r;
+    s.g = c.g;
+    s.b = c.b;
+    s.a = c.a;
+    s.u = c.u;
+    s.v = c.v;
+    return s;
+}
+
+}  // namespace
+
+void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
+    chunk.opaque.clear();
+    chunk.translucent.clear();
+    chunk.groups.clear();
+    const DrawItem& item = list.items[chunk.item];
+    const ItemWork& work = work_[chunk.item];
+    const MeshData& mesh = *item.mesh;
+    const PreparedMesh& prep = *item.prepared;
+    const ProjectionSetup& proj = list.projection;
+    const ClipVolume volume{proj.front, proj.back, list.viewport};
+
+    std::vector<ColorRGBA> colors;
+    ClipVertex clipped[MaxClippedCorners + 3];
+
+    for (std::uint32_t f = chunk.faceBegin; f < chunk.faceEnd; ++f) {
+        const FaceRecord& face = mesh.faces[f];
+        const std::uint32_t t0 = prep.faceTriangles[f], t1 = prep.faceTriangles[f + 1];
+        if (t0 == t1 || face.color.alpha <= 0.0f) continue;
+        const Vector n = prep.faceNormals[f];
+        if (n == Vector{}) continue;
+        // A face turned away from the eye is not drawn (every face is one-sided).
+        const Vector nc = item.normalToCamera.direction(n);
+        const ClipVertex& p0 = work.vertices[mesh.corners[face.firstCorner].vertex];
+        const float facing = proj.orthographic ? nc.z : nc.x * p0.r + nc.y * p0.g + nc.z * p0.z;
+        if (facing >= 0.0f) continue;
+
+        // Corner colours.
+        colors.resize(face.cornerCount);
+        const bool shiny = list.lighting && face.material && face.material->power() > 0.0f;
+        for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
+            if (list.flat && k > 0) {
+                colors[k] = colors[0];
+                continue;
+            }
+            const Corner& c = mesh.corners[face.firstCorner + k];
+            if (!list.lighting) {
+                colors[k] = face.color;
+                continue;
+            }
+            ColorRGB spec{};
+            if (shiny) {
+                const ClipVertex& pv = work.vertices[c.vertex];
+                const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.r, -pv.g, -pv.z});
+                spec = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
+                                face.material->specular());
+            }
+            colors[k] = litColor(face.color, work.diffuse[c.normal], spec);
+        }
+
+        const bool translucent = face.color.alpha < 1.0f;
+        std::vector<SetupTriangle>& out = translucent ? chunk.translucent : chunk.opaque;
+        const std::size_t before = out.size();
+        const Texture* texture = face.texture.get();
+
+        for (std::uint32_t t = t0; t < t1; ++t) {
+            ClipVertex cv[3];
+            std::uint32_t orCode = 0, andCode = 0xFF;
+            for (int i = 0; i < 3; ++i) {
+                const std::uint32_t corner = prep.triangles[3 * t + i];
+                const std::uint32_t vi = mesh.corners[corner].vertex;
+                const ClipVertex& pv = work.vertices[vi];
+                ClipVertex& v = cv[i];
+                v.X = pv.X;
+                v.Y = pv.Y;
+                v.W = pv.W;
+                v.z = pv.z;
+                const ColorRGBA& col = colors[corner - face.firstCorner];
+                v.r = col.red;
+                v.g = col.green;
+                v.b = col.blue;
+                v.a = col.alpha;
+                if (texture) {
+                    v.u = mesh.textureCoordinates[vi].u;
+                    v.v = mesh.textureCoordinates[vi].v;
+                }
+                orCode |= work.outcodes[vi];
+                andCode &= work.outcodes[vi];
+            }
+            if (andCode != 0) continue;
+            auto emit = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
+                SetupTriangle st;
+                if (!setupTriangle(project(a, proj), project(b, proj), project(c, proj), list.viewport, st)) return;
+                st.texture = texture;
+                st.bilinear = list.bilinear;
+                st.translucent = translucent;
+                out.push_back(st);
+            };
+            if (orCode == 0) {
+                emit(cv[0], cv[1], cv[2]);
+            } else {
+                const int count = clipTriangle(cv[0], cv[1], cv[2], volume, clipped);
+                for (int i = 1; i + 1 < count; ++i) emit(clipped[0], clipped[i], clipped[i + 1]);
+            }
+        }
+        if (translucent && out.size() > before) {
+            float depth = 0.0f;
+            for (std::uint32_t k = 0; k < face.cornerCount; ++k)
+                depth += work.vertices[mesh.corners[face.firstCorner + k].vertex].z;
+            chunk.groups.push_back({depth / static_cast<float>(face.cornerCount), static_cast<std::uint32_t>(before),
+                                    static_cast<std::uint32_t>(out.size() - before)});
+        }
+    }
+}
+
+void Pipeline::clear(FrameBuffer& target, const Rect& area, bool color, std::uint32_t pixel, bool depth) {
+    const int bands = (area.height() + TileSize - 1) / TileSize;
+    if (area.empty() || (!color && !depth)) return;
+    pool_->run(static_cast<std::size_t>(bands), [&](std::size_t band) {
+        const Rect part{area.x0, area.y0 + static_cast<int>(band) * TileSize, area.x1,
+                        std::min(area.y1, area.y0 + (static_cast<int>(band) + 1) * TileSize)};
+        if (color) target.clearColor(part, pixel);
+        if (depth) target.clearDepth(part);
+    });
+}
+
+void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
+    lastTriangles_ = 0;
+    if (list.viewport.empty()) return;
+    const ProjectionSetup& proj = list.projection;
+    const ClipVolume volume{proj.front, proj.back, list.viewport};
+
+    // 1. Vertices and normals of every item, in blocks spread over the threads.
+    work_.resize(list.items.size());
+    struct Block {
+        std::size_t item;
+        bool normals;
+        std::size_t begin, end;
+    };
+    std::vector<Block> blocks;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const MeshData& mesh = *list.items[i].mesh;
+        ItemWork& w = work_[i];
+        w.vertices.resize(mesh.vertices.size());
+        w.outcodes.resize(mesh.vertices.size());
+        w.cameraNormals.resize(mesh.normals.size());
+        w.diffuse.resize(mesh.normals.size());
+        for (std::size_t b = 0; b < mesh.vertices.size(); b += VerticesPerJob)
+            blocks.push_back({i, false, b, std::min(mesh.vertices.size(), b + VerticesPerJob)});
+        for (std::size_t b = 0; b < mesh.normals.size(); b += VerticesPerJob)
+            blocks.push_back({i, true, b, std::min(mesh.normals.size(), b + VerticesPerJob)});
+    }
+    pool_->run(blocks.size(), [&](std::size_t bi) {
+        const Block& blk = blocks[bi];
+        const DrawItem& item = list.items[blk.item];
+        ItemWork& w = work_[blk.item];
+        if (blk.normals) {
+            for (std::size_t k = blk.begin; k < blk.end; ++k) {
+                const Vector n = normalized(item.normalToCamera.direction(item.mesh->normals[k]));
+                w.cameraNormals[k] = n;
+                w.diffuse[k] = diffuse(list.lights, n);
+            }
+            return;
+        }
+        for (std::size_t k = blk.begin; k < blk.end; ++k) {
+            const Vector c = item.toCamera.point(item.mesh->vertices[k]);
+            ClipVertex& v = w.vertices[k];
+            v.z = c.z;
+            if (proj.orthographic) {
+                v.W = 1.0f;
+                v.X = static_cast<float>(proj.centreX + proj.scaleX * c.x);
+                v.Y = static_cast<float>(proj.centreY - proj.scaleY * c.y);
+            } else {
+                v.W = c.z;
+                v.X = static_cast<float>(proj.centreX * c.z + proj.scaleX * c.x);
+                v.Y = static_cast<float>(proj.centreY * c.z - proj.scaleY * c.y);
+            }
+            // r, g keep the camera x, y for the eye vector of highlights.
+            v.r = c.x;
+            v.g = c.y;
+            w.outcodes[k] = static_cast<std::uint8_t>(outcode(v, volume));
+        }
+    });
+
+    // 2. Faces in chunks: cull, light, clip, set up.
+    std::size_t chunkCount = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        chunkCount += (list.items[i].mesh->faces.size() + FacesPerChunk - 1) / FacesPerChunk;
+    if (chunks_.size() < chunkCount) chunks_.resize(chunkCount);
+    {
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            const auto faces = static_cast<std::uint32_t>(list.items[i].mesh->faces.size());
+            for (std::uint32_t f = 0; f < faces; f += FacesPerChunk, ++c) {
+                chunks_[c].item = i;
+                chunks_[c].faceBegin = f;
+                chunks_[c].faceEnd = std::min(faces, f + FacesPerChunk);
+            }
+        }
+    }
+    pool_->run(chunkCount, [&](std::size_t c) { frontEnd(list, chunks_[c]); });
+
+    // 3. Opaque triangles in order, then translucent faces from the back to the
+    // front, copied into one list (each chunk in parallel to its place).
+    std::vector<std::size_t> opaqueAt(chunkCount + 1, 0);
+    std::vector<std::pair<std::size_t, std::size_t>> groups;  // (chunk, group)
+    for (std::size_t c = 0; c < chunkCount; ++c) {
+        opaqueAt[c + 1] = opaqueAt[c] + chunks_[c].opaque.size();
+        for (std::size_t g = 0; g < chunks_[c].groups.size(); ++g) groups.emplace_back(c, g);
+    }
+    const std::size_t opaqueCount = opaqueAt[chunkCount];
+    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+        return chunks_[a.first].groups[a.second].key > chunks_[b.first].groups[b.second].key;
+    });
+    std::size_t total = opaqueCount;
+    for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
+    triangles_.resize(total);
+    pool_->run(chunkCount, [&](std::size_t c) {
+        std::copy(chunks_[c].opaque.begin(), chunks_[c].opaque.end(), triangles_.begin() + opaqueAt[c]);
+    });
+    {
+        std::size_t at = opaqueCount;
+        for (const auto& [c, g] : groups) {
+            const Chunk::Group& grp = chunks_[c].groups[g];
+            const auto begin = chunks_[c].translucent.begin() + grp.first;
+            std::copy(begin, begin + grp.count, triangles_.begin() + at);
+            at += grp.count;
+        }
+    }
+    lastTriangles_ = triangles_.size();
+
+    // 4. Tiles: binned one row of tiles per job (each job scans every
+    // triangle's box and fills only its own bins, in triangle order), then drawn.
+    const Rect& vp = list.viewport;
+    const int tilesX = (vp.width() + TileSize - 1) / TileSize;
+    const int tilesY = (vp.height() + TileSize - 1) / TileSize;
+    bins_.resize(static_cast<std::size_t>(tilesX) * tilesY);
+    pool_->run(static_cast<std::size_t>(tilesY), [&](std::size_t tyJob) {
+        const int ty = static_cast<int>(tyJob);
+        for (int tx = 0; tx < tilesX; ++tx) bins_[static_cast<std::size_t>(ty) * tilesX + tx].clear();
+        const int bandTop = vp.y0 + ty * TileSize, bandBottom = bandTop + TileSize - 1;
+        for (std::uint32_t i = 0; i < triangles_.size(); ++i) {
+            const SetupTriangle& t = triangles_[i];
+            if (t.maxY < bandTop || t.minY > bandBottom) continue;
+            const int tx0 = (t.minX - vp.x0) / TileSize, tx1 = (t.maxX - vp.x0) / TileSize;
+            for (int tx = tx0; tx <= tx1; ++tx) bins_[static_cast<std::size_t>(ty) * tilesX + tx].push_back(i);
+        }
+    });
+    pool_->run(bins_.size(), [&](std::size_t b) {
+        const int tx = static_cast<int>(b % tilesX), ty = static_cast<int>(b / tilesX);
+        const Rect tile{vp.x0 + tx * TileSize, vp.y0 + ty * TileSize, std::min(vp.x1, vp.x0 + (tx + 1) * TileSize),
+                        std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
+        // Opaque triangles nearest first, so that hidden pixels fail the depth
+        // test before they are shaded; then the translucent ones in their order.
+        std::vector<std::uint32_t>& bin = bins_[b];
+        const auto opaqueEnd = std::lower_bound(bin.begin(), bin.end(), static_cast<std::uint32_t>(opaqueCount));
+        std::stable_sort(bin.begin(), opaqueEnd, [&](std::uint32_t x, std::uint32_t y) {
+            return triangles_[x].nearest > triangles_[y].nearest;
+        });
+        target.clearDepth(tile);
+        CoarseDepth coarse;
+        coarse.reset(tile);
+        for (std::uint32_t i : bin) {
+            const SetupTriangle& t = triangles_[i];
+            if (coarse.hides(t)) continue;
+            drawTriangle(t, target, tile);
+            if (!t.translucent) coarse.update(t, target);
+        }
+    });
+}
+
+}  // namespace rm::raster

@@ -1,0 +1,55 @@
+#pragma once
+
+// Pipeline: draws a DrawList into a FrameBuffer.
+//   1. front end, in chunks of faces (spread over the threads): vertices to
+//      camera and device space, back faces turned away culled, corner colours
+//      lit (Gouraud, or corner 0's colour for the whole face when flat),
+//      triangles clipped to the view volume and set up
+//   2. translucent faces (alpha below 1) sorted back to front by their mean
+//      camera depth, after all opaque ones
+//   3. binned into 64 x 64 tiles; each tile (one thread each) clears its
+//      depth, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
+//      triangles nearest first (by their nearest corner; ties in submission
+//      order), then its translucent ones in their order
+// The picture does not depend on the number of threads.
+//   setThreadCount, threadCount (0: one per core), lastTriangleCount
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/rm/raster/DrawList.h"
+#include "platform/rm/raster/FrameBuffer.h"
+#include "platform/rm/raster/ThreadPool.h"
+#include "platform/rm/raster/TriangleSetup.h"
+
+namespace rm::raster {
+
+class Pipeline {
+public:
+    explicit Pipeline(int threads = 0);
+    ~Pipeline();
+
+    void setThreadCount(int threads);
+    int threadCount() const { return pool_->size(); }
+
+    // Draws the list; the depth buffer of the list's viewport is cleared first.
+    void draw(const DrawList& list, FrameBuffer& target);
+    // Clears an area's colour (to pixel) and/or depth, in bands over the threads.
+    void clear(FrameBuffer& target, const Rect& area, bool color, std::uint32_t pixel, bool depth);
+    std::size_t lastTriangleCount() const { return lastTriangles_; }
+
+private:
+    struct ItemWork;
+    struct Chunk;
+    void frontEnd(const DrawList& list, Chunk& chunk) const;
+
+    std::unique_ptr<ThreadPool> pool_;
+    std::vector<ItemWork> work_;
+    std::vector<Chunk> chunks_;
+    std::vector<std::vector<std::uint32_t>> bins_;
+    std::vector<SetupTriangle> triangles_;
+    std::size_t lastTriangles_ = 0;
+};
+
+}  // namespace rm::raster

@@ -1,0 +1,153 @@
+#include "platform/rm/raster/PreparedMesh.h"
+
+#include <cmath>
+
+namespace rm::raster {
+
+namespace {
+
+struct Point2 {
+    double x, y;
+};
+
+double turn(Point2 a, Point2 b, Point2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// Drops the coordinate along which the normal is largest; the sign says how the
+// remaining two axes are oriented relative to the normal.
+std::vector<Point2> flatten(const std::vector<Vector>& points, Vector n, double& sign) {
+    const float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    std::vector<Point2> out;
+    out.reserve(points.size());
+    if (az >= ax && az >= ay) {
+        sign = n.z >= 0 ? 1.0 : -1.0;
+        for (const Vector& p : points) out.push_back({p.x, p.y});
+    } else if (ax >= ay) {
+        sign = n.x >= 0 ? 1.0 : -1.0;
+        for (const Vector& p : points) out.push_back({p.y, p.z});
+    } else {
+        sign = n.y >= 0 ? 1.0 : -1.0;
+        for (const Vector& p : points) out.push_back({p.z, p.x});
+    }
+    return out;
+}
+
+bool insideTriangle(Point2 p, Point2 a, Point2 b, Point2 c, double sign) {
+    return sign * turn(a, b, p) >= 0 && sign * turn(b, c, p) >= 0 && sign * turn(c, a, p) >= 0;
+}
+
+}  // namespace
+
+Vector polygonNormal(const std::vector<Vector>& points) {
+    double nx = 0, ny = 0, nz = 0;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector& a = points[i];
+        const Vector& b = points[(i + 1) % n];
+        nx += (double(a.y) - b.y) * (double(a.z) + b.z);
+        ny += (double(a.z) - b.z) * (double(a.x) + b.x);
+        nz += (double(a.x) - b.x) * (double(a.y) + b.y);
+    }
+    return {static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz)};
+}
+
+void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::vector<std::uint32_t>& out) {
+    const std::size_t n = points.size();
+    if (n < 3) return;
+    auto fan = [&](const std::vector<std::uint32_t>& idx) {
+        for (std::size_t i = 1; i + 1 < idx.size(); ++i) {
+            out.push_back(idx[0]);
+            out.push_back(idx[i]);
+            out.push_back(idx[i + 1]);
+        }
+    };
+    std::vector<std::uint32_t> idx(n);
+    for (std::size_t i = 0; i < n; ++i) idx[i] = static_cast<std::uint32_t>(i);
+    if (n == 3 || normal == Vector{}) {
+        fan(idx);
+        return;
+    }
+    // In the plane of the polygon, with the orientation of the normal:
+    // ours (a front face seen from its front) turns with the sign of the
+    // normal's dominant component; corners against it are reflex.
+    double sign = 1.0;
+    const std::vector<Point2> p = flatten(points, normal, sign);
+    const double scale = std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z);
+    const double eps = 1e-9 * scale;
+    bool convex = true;
+    for (std::size_t i = 0; i < n && convex; ++i)
+        if (sign * turn(p[i], p[(i + 1) % n], p[(i + 2) % n]) < -eps) convex = false;
+    if (convex) {
+        fan(idx);
+        return;
+    }
+    // Ear clipping.
+    std::vector<std::uint32_t> ring = idx;
+    std::size_t guard = 0;
+    std::size_t i = 0;
+    while (ring.size() > 3 && guard < 4 * n * n) {
+        ++guard;
+        const std::size_t m = ring.size();
+        const std::uint32_t ia = ring[(i + m - 1) % m], ib = ring[i % m], ic = ring[(i + 1) % m];
+        bool ear = sign * turn(p[ia], p[ib], p[ic]) > eps;
+        if (ear) {
+            for (std::uint32_t k : ring) {
+                if (k == ia || k == ib || k == ic) continue;
+                if (p[k].x == p[ia].x && p[k].y == p[ia].y) continue;
+                if (p[k].x == p[ic].x && p[k].y == p[ic].y) continue;
+                if (insideTriangle(p[k], p[ia], p[ib], p[ic], sign)) {
+                    ear = false;
+                    break;
+                }
+            }
+        }
+        if (ear) {
+            out.push_back(ia);
+            out.push_back(ib);
+            out.push_back(ic);
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i % m));
+            guard = 0;
+            if (i >= ring.size()) i = 0;
+        } else {
+            i = (i + 1) % m;
+            if (guard > 2 * m) {
+                // No ear (a self-crossing outline): fan what is left.
+                fan(ring);
+                return;
+            }
+        }
+    }
+    if (ring.size() == 3) {
+        out.push_back(ring[0]);
+        out.push_back(ring[1]);
+        out.push_back(ring[2]);
+    }
+}
+
+PreparedMesh prepareMesh(const MeshData& data) {
+    PreparedMesh prep;
+    prep.faceNormals.resize(data.faces.size());
+    prep.faceTriangles.resize(data.faces.size() + 1, 0);
+    prep.triangles.reserve(data.corners.size() * 3);
+    std::vector<Vector> points;
+    std::vector<std::uint32_t> local;
+    for (std::size_t f = 0; f < data.faces.size(); ++f) {
+        const FaceRecord& face = data.faces[f];
+        prep.faceTriangles[f] = static_cast<std::uint32_t>(prep.triangles.size() / 3);
+        points.clear();
+        for (std::uint32_t k = 0; k < face.cornerCount; ++k)
+            points.push_back(data.vertices[data.corners[face.firstCorner + k].vertex]);
+        const Vector raw = points.size() >= 3 ? polygonNormal(points) : Vector{};
+        prep.faceNormals[f] = normalized(raw);
+        local.clear();
+        if (face.cornerCount == 3) {
+            local = {0, 1, 2};
+        } else if (face.cornerCount > 3) {
+            triangulatePolygon(points, raw, local);
+        }
+        for (std::uint32_t k : local) prep.triangles.push_back(face.firstCorner + k);
+    }
+    prep.faceTriangles[data.faces.size()] = static_cast<std::uint32_t>(prep.triangles.size() / 3);
+    return prep;
+}
+
+}  // namespace rm::raster

@@ -1,0 +1,33 @@
+#pragma once
+
+// PreparedMesh: a mesh builder's faces as triangles, made once per change.
+//   faceNormals          the geometric unit normal of each face (Newell; zero
+//                        for a face of less than three corners or no area)
+//   triangles            three corner indexes (into MeshData::corners) each
+//   faceTriangles        face f owns triangles faceTriangles[f] .. faceTriangles[f + 1] - 1
+//   prepareMesh          makes it from the mesh data
+//   triangulatePolygon   one polygon: a fan from corner 0 when it is convex, ear
+//                        clipping (in the plane of its normal) when it is concave;
+//                        appends local corner numbers, three to a triangle
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/rm/MeshData.h"
+#include "platform/rm/Vector.h"
+
+namespace rm::raster {
+
+struct PreparedMesh {
+    std::vector<Vector> faceNormals;
+    std::vector<std::uint32_t> triangles;
+    std::vector<std::uint32_t> faceTriangles;
+};
+
+PreparedMesh prepareMesh(const MeshData& data);
+
+// Newell's normal of a polygon (not normalised).
+Vector polygonNormal(const std::vector<Vector>& points);
+void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::vector<std::uint32_t>& out);
+
+}  // namespace rm::raster

@@ -1,0 +1,72 @@
+#pragma once
+
+// TextureSampler: reads a texture at (u, v), wrapping in both directions
+// (u = 0 the left edge, v = 0 the top row, 1 a whole repeat).
+//   TextureView      the texels and size of one texture, taken once per triangle
+//   sampleNearest    the texel under the point
+//   sampleBilinear   the four nearest texel centres, weighted (8-bit weights)
+// Both answer 0xFFRRGGBB. Inline: they run once per pixel.
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/rm/Texture.h"
+
+namespace rm::raster {
+
+// u - floor(u) without a call into the maths library.
+inline float fraction(float u) {
+    if (!(u > -1e9f && u < 1e9f)) return 0.0f;
+    float whole = static_cast<float>(static_cast<int>(u));
+    if (whole > u) whole -= 1.0f;
+    const float f = u - whole;
+    return f >= 1.0f ? 0.0f : f;
+}
+
+struct TextureView {
+    const std::uint32_t* texels;
+    int width;
+    int height;
+    float fwidth;
+    float fheight;
+    explicit TextureView(const Texture& t)
+        : texels(t.texels().data()), width(t.width()), height(t.height()), fwidth(float(t.width())),
+          fheight(float(t.height())) {}
+};
+
+inline std::uint32_t sampleNearest(const TextureView& t, float u, float v) {
+    int x = static_cast<int>(fraction(u) * t.fwidth);
+    int y = static_cast<int>(fraction(v) * t.fheight);
+    if (x >= t.width) x = t.width - 1;
+    if (y >= t.height) y = t.height - 1;
+    return t.texels[static_cast<std::size_t>(y) * t.width + x];
+}
+
+inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
+    // Texel centres lie at (i + 0.5) / size; positions in 1/256 of a texel.
+    const int fx = static_cast<int>(fraction(u) * (t.fwidth * 256.0f)) - 128;
+    const int fy = static_cast<int>(fraction(v) * (t.fheight * 256.0f)) - 128;
+    int x0 = fx >> 8, y0 = fy >> 8;  // -1 .. size - 1
+    const std::uint32_t wx = static_cast<std::uint32_t>(fx & 255), wy = static_cast<std::uint32_t>(fy & 255);
+    if (x0 < 0) x0 = t.width - 1;
+    if (y0 < 0) y0 = t.height - 1;
+    if (x0 >= t.width) x0 = t.width - 1;
+    if (y0 >= t.height) y0 = t.height - 1;
+    const int x1 = x0 + 1 == t.width ? 0 : x0 + 1, y1 = y0 + 1 == t.height ? 0 : y0 + 1;
+    const std::uint32_t* row0 = t.texels + static_cast<std::size_t>(y0) * t.width;
+    const std::uint32_t* row1 = t.texels + static_cast<std::size_t>(y1) * t.width;
+    auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t k) {
+        const std::uint32_t rb = (((a & 0xFF00FFu) * (256 - k) + (b & 0xFF00FFu) * k) >> 8) & 0xFF00FFu;
+        const std::uint32_t g = (((a & 0x00FF00u) * (256 - k) + (b & 0x00FF00u) * k) >> 8) & 0x00FF00u;
+        return rb | g;
+    };
+    const std::uint32_t top = mix(row0[x0], row0[x1], wx);
+    const std::uint32_t bottom = mix(row1[x0], row1[x1], wx);
+    return 0xFF000000u | mix(top, bottom, wy);
+}
+
+// The same for a whole texture, for callers outside the inner loop.
+inline std::uint32_t sampleNearest(const Texture& t, float u, float v) { return sampleNearest(TextureView(t), u, v); }
+inline std::uint32_t sampleBilinear(const Texture& t, float u, float v) { return sampleBilinear(TextureView(t), u, v); }
+
+}  // namespace rm::raster

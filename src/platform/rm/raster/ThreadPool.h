@@ -1,0 +1,45 @@
+#pragma once
+
+// ThreadPool: a few long-lived worker threads for the rasterizer.
+//   ThreadPool(n)   n threads in all, the caller's included (n < 1: one per core)
+//   size            that number
+//   run             calls job(i) for every i in 0 .. count - 1 spread over the
+//                   threads (the caller works too) and returns when all are done
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rm::raster {
+
+class ThreadPool {
+public:
+    explicit ThreadPool(int threads);
+    ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
+
+    int size() const { return static_cast<int>(workers_.size()) + 1; }
+    void run(std::size_t count, const std::function<void(std::size_t)>& job);
+
+private:
+    void work();
+    void drain(std::unique_lock<std::mutex>& lock);
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    const std::function<void(std::size_t)>* job_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
+    std::size_t finished_ = 0;
+    std::size_t generation_ = 0;
+    int busy_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace rm::raster

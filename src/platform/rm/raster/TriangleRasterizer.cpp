@@ -1,0 +1,261 @@
+#include "platform/rm/raster/TriangleRasterizer.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "platform/rm/Texture.h"
+#include "platform/rm/raster/TextureSampler.h"
+
+namespace rm::raster {
+
+namespace {
+
+const Texture& emptyTexture() {
+    static const Texture none(1, 1, {0xFFFFFFFFu});
+    return none;
+}
+
+// The first x with a * x + k >= 0 (a > 0): a guess in floating point, then
+// made exact with the integer edge function (no 64-bit division per row).
+inline std::int64_t firstInside(std::int64_t a, std::int64_t k, double inverseA) {
+    std::int64_t x = static_cast<std::int64_t>(-static_cast<double>(k) * inverseA);
+    while (a * x + k < 0) ++x;
+    while (a * (x - 1) + k >= 0) --x;
+    return x;
+}
+// The last x with a * x + k >= 0 (a < 0).
+inline std::int64_t lastInside(std::int64_t a, std::int64_t k, double inverseA) {
+    std::int64_t x = static_cast<std::int64_t>(-static_cast<double>(k) * inverseA);
+    while (a * x + k < 0) --x;
+    while (a * (x + 1) + k >= 0) ++x;
+    return x;
+}
+
+// A colour component 0 .. 1 as a weight 0 .. 256.
+inline int toWeight(float c) {
+    const int v = static_cast<int>(c * 256.0f + 0.5f);
+    return v < 0 ? 0 : v > 256 ? 256 : v;
+}
+
+// The values of one row of a triangle at its first pixel x0, and their steps.
+struct RowStart {
+    int x0;
+    float depth, r, g, b, a, w, u, v;
+};
+struct Steps {
+    float depth, r, g, b, a, w, u, v;
+};
+
+// One pixel, in the integer arithmetic the four-pixel path below repeats
+// exactly: colour weights 0 .. 256 times texel bytes (255 without texture),
+// rounded; a blend weighs source and destination by alpha 0 .. 256.
+template <bool Textured, bool Bilinear, bool Blend>
+inline void shadePixel(const RowStart& s, const Steps& k, const TextureView& tex, int x, float depth,
+                       std::uint32_t* row, float* drow) {
+    const float d = static_cast<float>(x - s.x0);
+    const int cr = toWeight(s.r + k.r * d), cg = toWeight(s.g + k.g * d), cb = toWeight(s.b + k.b * d);
+    std::uint32_t texel = 0xFFFFFFFFu;
+    if constexpr (Textured) {
+        const float w = 1.0f / (s.w + k.w * d);
+        const float u = (s.u + k.u * d) * w, v = (s.v + k.v * d) * w;
+        texel = Bilinear ? sampleBilinear(tex, u, v) : sampleNearest(tex, u, v);
+    }
+    std::uint32_t r = (((texel >> 16) & 0xFF) * cr + 128) >> 8;
+    std::uint32_t g = (((texel >> 8) & 0xFF) * cg + 128) >> 8;
+    std::uint32_t b = ((texel & 0xFF) * cb + 128) >> 8;
+    if constexpr (Blend) {
+        const std::uint32_t a = static_cast<std::uint32_t>(toWeight(s.a + k.a * d)), keep = 256 - a;
+        const std::uint32_t dst = row[x];
+        r = (r * a + ((dst >> 16) & 0xFF) * keep + 128) >> 8;
+        g = (g * a + ((dst >> 8) & 0xFF) * keep + 128) >> 8;
+        b = (b * a + (dst & 0xFF) * keep + 128) >> 8;
+    } else {
+        drow[x] = depth;
+    }
+    row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+#ifdef __SSE2__
+// Four neighbouring pixels x .. x + 3 of a span at once, those in `pass` (the
+// depth test's lanes) written; the same arithmetic as shadePixel.
+template <bool Textured, bool Blend>
+inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex, int x, __m128 depths, __m128 pass,
+                      std::uint32_t* row, float* drow) {
+    const __m128 d = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - s.x0)), _mm_set_ps(3, 2, 1, 0));
+    auto weight = [&](float base, float step) {
+        const __m128 c = _mm_add_ps(_mm_set1_ps(base), _mm_mul_ps(_mm_set1_ps(step), d));
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f)));
+    };
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+    // Colour weights as 16-bit lanes b, g, r, 0 per pixel: pixels 0, 1 and 2, 3.
+    const __m128i bg = _mm_packs_epi32(weight(s.b, k.b), weight(s.g, k.g));  // b0..b3 g0..g3
+    const __m128i r0 = _mm_packs_epi32(weight(s.r, k.r), zero);              // r0..r3 0..
+    const __m128i bgi = _mm_unpacklo_epi16(bg, _mm_srli_si128(bg, 8));      // b0 g0 b1 g1 ..
+    const __m128i ri = _mm_unpacklo_epi16(r0, zero);                         // r0 0 r1 0 ..
+    __m128i colLo = _mm_unpacklo_epi32(bgi, ri), colHi = _mm_unpackhi_epi32(bgi, ri);
+    colLo = _mm_min_epi16(_mm_max_epi16(colLo, zero), full);
+    colHi = _mm_min_epi16(_mm_max_epi16(colHi, zero), full);
+
+    __m128i texLo = _mm_set1_epi16(255), texHi = texLo;
+    if constexpr (Textured) {
+        const __m128 w = _mm_div_ps(_mm_set1_ps(1.0f), _mm_add_ps(_mm_set1_ps(s.w), _mm_mul_ps(_mm_set1_ps(k.w), d)));
+        const __m128 u = _mm_mul_ps(_mm_add_ps(_mm_set1_ps(s.u), _mm_mul_ps(_mm_set1_ps(k.u), d)), w);
+        const __m128 v = _mm_mul_ps(_mm_add_ps(_mm_set1_ps(s.v), _mm_mul_ps(_mm_set1_ps(k.v), d)), w);
+        auto fraction4 = [](__m128 a) {
+            const __m128 inRange = _mm_and_ps(_mm_cmpgt_ps(a, _mm_set1_ps(-1e9f)), _mm_cmplt_ps(a, _mm_set1_ps(1e9f)));
+            a = _mm_and_ps(a, inRange);
+            __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(a));
+            whole = _mm_sub_ps(whole, _mm_and_ps(_mm_cmpgt_ps(whole, a), _mm_set1_ps(1.0f)));
+            const __m128 f = _mm_sub_ps(a, whole);
+            return _mm_andnot_ps(_mm_cmpge_ps(f, _mm_set1_ps(1.0f)), f);
+        };
+        const __m128i fx = _mm_sub_epi32(_mm_cvttps_epi32(_mm_mul_ps(fraction4(u), _mm_set1_ps(tex.fwidth * 256.0f))),
+                                         _mm_set1_epi32(128));
+        const __m128i fy = _mm_sub_epi32(_mm_cvttps_epi32(_mm_mul_ps(fraction4(v), _mm_set1_ps(tex.fheight * 256.0f))),
+                                         _mm_set1_epi32(128));
+        alignas(16) std::int32_t ix[4], iy[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm_srai_epi32(fx, 8));
+        _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm_srai_epi32(fy, 8));
+        alignas(16) std::uint32_t c00[4], c10[4], c01[4], c11[4];
+        for (int i = 0; i < 4; ++i) {
+            int x0 = ix[i], y0 = iy[i];
+            if (x0 < 0) x0 = tex.width - 1;
+            if (y0 < 0) y0 = tex.height - 1;
+            if (x0 >= tex.width) x0 = tex.width - 1;
+            if (y0 >= tex.height) y0 = tex.height - 1;
+            const int x1 = x0 + 1 == tex.width ? 0 : x0 + 1, y1 = y0 + 1 == tex.height ? 0 : y0 + 1;
+            const std::uint32_t* t0 = tex.texels + static_cast<std::size_t>(y0) * tex.width;
+            const std::uint32_t* t1 = tex.texels + static_cast<std::size_t>(y1) * tex.width;
+            c00[i] = t0[x0];
+            c10[i] = t0[x1];
+            c01[i] = t1[x0];
+            c11[i] = t1[x1];
+        }
+        // Weights 0 .. 255 per pixel, spread over its four 16-bit lanes.
+        auto spread = [](__m128i w32, __m128i& lo, __m128i& hi) {
+            const __m128i w16 = _mm_packs_epi32(w32, w32);
+            const __m128i pairs = _mm_unpacklo_epi16(w16, w16);  // w0 w0 w1 w1 w2 w2 w3 w3
+            lo = _mm_unpacklo_epi32(pairs, pairs);
+            hi = _mm_unpackhi_epi32(pairs, pairs);
+        };
+        const __m128i mask8 = _mm_set1_epi32(255);
+        __m128i wxLo, wxHi, wyLo, wyHi;
+        spread(_mm_and_si128(fx, mask8), wxLo, wxHi);
+        spread(_mm_and_si128(fy, mask8), wyLo, wyHi);
+        auto lerp = [&](__m128i a, __m128i b, __m128i wt) {  // (a * (256 - wt) + b * wt) >> 8, 16-bit lanes
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wt)), _mm_mullo_epi16(b, wt)), 8);
+        };
+        const __m128i a00 = _mm_load_si128(reinterpret_cast<const __m128i*>(c00));
+        const __m128i a10 = _mm_load_si128(reinterpret_cast<const __m128i*>(c10));
+        const __m128i a01 = _mm_load_si128(reinterpret_cast<const __m128i*>(c01));
+        const __m128i a11 = _mm_load_si128(reinterpret_cast<const __m128i*>(c11));
+        const __m128i topLo = lerp(_mm_unpacklo_epi8(a00, zero), _mm_unpacklo_epi8(a10, zero), wxLo);
+        const __m128i topHi = lerp(_mm_unpackhi_epi8(a00, zero), _mm_unpackhi_epi8(a10, zero), wxHi);
+        const __m128i botLo = lerp(_mm_unpacklo_epi8(a01, zero), _mm_unpacklo_epi8(a11, zero), wxLo);
+        const __m128i botHi = lerp(_mm_unpackhi_epi8(a01, zero), _mm_unpackhi_epi8(a11, zero), wxHi);
+        texLo = lerp(topLo, botLo, wyLo);
+        texHi = lerp(topHi, botHi, wyHi);
+    }
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i outLo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(texLo, colLo), half), 8);
+    __m128i outHi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(texHi, colHi), half), 8);
+    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    if constexpr (Blend) {
+        __m128i aLo, aHi;
+        const __m128i a32 = _mm_min_epi16(_mm_max_epi16(weight(s.a, k.a), _mm_setzero_si128()), _mm_set1_epi32(256));
+        {
+            const __m128i w16 = _mm_packs_epi32(a32, a32);
+            const __m128i pairs = _mm_unpacklo_epi16(w16, w16);
+            aLo = _mm_unpacklo_epi32(pairs, pairs);
+            aHi = _mm_unpackhi_epi32(pairs, pairs);
+        }
+        const __m128i dstLo = _mm_unpacklo_epi8(old, zero), dstHi = _mm_unpackhi_epi8(old, zero);
+        outLo = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(outLo, aLo), _mm_mullo_epi16(dstLo, _mm_sub_epi16(full, aLo))), half), 8);
+        outHi = _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(outHi, aHi), _mm_mullo_epi16(dstHi, _mm_sub_epi16(full, aHi))), half), 8);
+    } else {
+        const __m128 oldDepth = _mm_loadu_ps(drow + x);
+        _mm_storeu_ps(drow + x, _mm_or_ps(_mm_and_ps(pass, depths), _mm_andnot_ps(pass, oldDepth)));
+    }
+    const __m128i out = _mm_or_si128(_mm_packus_epi16(outLo, outHi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m128i lanes = _mm_castps_si128(pass);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                     _mm_or_si128(_mm_and_si128(lanes, out), _mm_andnot_si128(lanes, old)));
+}
+#endif
+
+// The inner loop. Each row: the span of pixel centres inside all three edges
+// (exact, from the same integer edge functions the fill rule uses); along it
+// the depth test, four pixels at a time where it can, and the shading of the
+// pixels that pass: colour, texture (perspective correct), then a written
+// opaque pixel with its depth, or a blend. Every value is the row's start
+// value plus its step times the pixel's offset, in every path alike.
+template <bool Textured, bool Bilinear, bool Blend>
+void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile) {
+    const int y0 = std::max(t.minY, tile.y0), y1 = std::min(t.maxY, tile.y1 - 1);
+    const int xl = std::max(t.minX, tile.x0), xr = std::min(t.maxX, tile.x1 - 1);
+    const TextureView tex = Textured ? TextureView(*t.texture) : TextureView(emptyTexture());
+    const Steps k{t.depth.dx, t.r.dx, t.g.dx, t.b.dx, t.a.dx, t.invW.dx, t.uw.dx, t.vw.dx};
+    const int stride = fb.color.stride;
+    double inverseA[3];
+    for (int e = 0; e < 3; ++e) inverseA[e] = t.A[e] != 0 ? 1.0 / static_cast<double>(t.A[e]) : 0.0;
+    for (int y = y0; y <= y1; ++y) {
+        std::int64_t lo = xl, hi = xr;
+        for (int e = 0; e < 3 && lo <= hi; ++e) {
+            const std::int64_t c = t.B[e] * y + t.C[e];
+            if (t.A[e] > 0) lo = std::max(lo, firstInside(t.A[e], c, inverseA[e]));
+            else if (t.A[e] < 0) hi = std::min(hi, lastInside(t.A[e], c, inverseA[e]));
+            else if (c < 0) hi = lo - 1;
+        }
+        if (lo > hi) continue;
+        const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
+        RowStart s{x0, t.depth.at(x0, y, t.minX, t.minY), t.r.at(x0, y, t.minX, t.minY), t.g.at(x0, y, t.minX, t.minY),
+                   t.b.at(x0, y, t.minX, t.minY), t.a.at(x0, y, t.minX, t.minY), 0, 0, 0};
+        if constexpr (Textured) {
+            s.w = t.invW.at(x0, y, t.minX, t.minY);
+            s.u = t.uw.at(x0, y, t.minX, t.minY);
+            s.v = t.vw.at(x0, y, t.minX, t.minY);
+        }
+        std::uint32_t* row = fb.color.pixels.data() + static_cast<std::size_t>(y) * stride;
+        float* drow = fb.depth.data() + static_cast<std::size_t>(y) * stride;
+        int x = x0;
+#ifdef __SSE2__
+        if constexpr (!Textured || Bilinear) {
+            const __m128 base = _mm_set1_ps(s.depth), slope = _mm_set1_ps(k.depth);
+            for (; x + 3 <= x1; x += 4) {
+                const __m128 offsets = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), _mm_set_ps(3, 2, 1, 0));
+                const __m128 depths = _mm_add_ps(base, _mm_mul_ps(slope, offsets));
+                const __m128 pass = _mm_cmpgt_ps(depths, _mm_loadu_ps(drow + x));
+                if (_mm_movemask_ps(pass) == 0) continue;
+                shadeFour<Textured, Blend>(s, k, tex, x, depths, pass, row, drow);
+            }
+        }
+#endif
+        for (; x <= x1; ++x) {
+            const float depth = s.depth + k.depth * static_cast<float>(x - x0);
+            if (depth > drow[x]) shadePixel<Textured, Bilinear, Blend>(s, k, tex, x, depth, row, drow);
+        }
+    }
+}
+
+}  // namespace
+
+void drawTriangle(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile) {
+    const bool textured = t.texture != nullptr;
+    if (!textured) {
+        if (t.translucent) drawSpans<false, false, true>(t, fb, tile);
+        else drawSpans<false, false, false>(t, fb, tile);
+    } else if (t.bilinear) {
+        if (t.translucent) drawSpans<true, true, true>(t, fb, tile);
+        else drawSpans<true, true, false>(t, fb, tile);
+    } else {
+        if (t.translucent) drawSpans<true, false, true>(t, fb, tile);
+        else drawSpans<true, false, false>(t, fb, tile);
+    }
+}
+
+}  // namespace rm::raster

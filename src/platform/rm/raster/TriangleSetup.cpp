@@ -1,0 +1,77 @@
+#include "platform/rm/raster/TriangleSetup.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rm::raster {
+
+namespace {
+
+struct PlaneMaker {
+    double x0, y0, e1x, e1y, e2x, e2y, det, refX, refY;
+    Plane make(float f0, float f1, float f2) const {
+        const double d1 = double(f1) - f0, d2 = double(f2) - f0;
+        const double dfdx = (d1 * e2y - d2 * e1y) / det;
+        const double dfdy = (d2 * e1x - d1 * e2x) / det;
+        return {static_cast<float>(f0 + dfdx * (refX - x0) + dfdy * (refY - y0)), static_cast<float>(dfdx),
+                static_cast<float>(dfdy)};
+    }
+};
+
+}  // namespace
+
+bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                   SetupTriangle& t) {
+    const ScreenVertex* v[3] = {&v0, &v1, &v2};
+    std::int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(v[i]->x) || !std::isfinite(v[i]->y)) return false;
+        X[i] = std::llround(double(v[i]->x) * SubPixels);
+        Y[i] = std::llround(double(v[i]->y) * SubPixels);
+    }
+    const std::int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+    if (area2 <= 0) return false;  // turned away, or no area
+
+    const std::int64_t minXs = std::min({X[0], X[1], X[2]}), maxXs = std::max({X[0], X[1], X[2]});
+    const std::int64_t minYs = std::min({Y[0], Y[1], Y[2]}), maxYs = std::max({Y[0], Y[1], Y[2]});
+    t.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, minXs >> SubPixelBits));
+    t.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, maxXs >> SubPixelBits));
+    t.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, minYs >> SubPixelBits));
+    t.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, maxYs >> SubPixelBits));
+    if (t.minX > t.maxX || t.minY > t.maxY) return false;
+
+    const std::int64_t half = SubPixels / 2;
+    for (int e = 0; e < 3; ++e) {
+        const int i = e, j = (e + 1) % 3;
+        const std::int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
+        t.A[e] = -dy * SubPixels;
+        t.B[e] = dx * SubPixels;
+        t.C[e] = dx * (half - Y[i]) - dy * (half - X[i]);
+        const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+        if (!topLeft) t.C[e] -= 1;
+    }
+
+    PlaneMaker pm;
+    const double s = 1.0 / SubPixels;
+    pm.x0 = X[0] * s;
+    pm.y0 = Y[0] * s;
+    pm.e1x = (X[1] - X[0]) * s;
+    pm.e1y = (Y[1] - Y[0]) * s;
+    pm.e2x = (X[2] - X[0]) * s;
+    pm.e2y = (Y[2] - Y[0]) * s;
+    pm.det = double(area2) * s * s;
+    pm.refX = t.minX + 0.5;
+    pm.refY = t.minY + 0.5;
+    t.depth = pm.make(v0.depth, v1.depth, v2.depth);
+    t.nearest = std::max({v0.depth, v1.depth, v2.depth});
+    t.invW = pm.make(v0.invW, v1.invW, v2.invW);
+    t.uw = pm.make(v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);
+    t.vw = pm.make(v0.v * v0.invW, v1.v * v1.invW, v2.v * v2.invW);
+    t.r = pm.make(v0.r, v1.r, v2.r);
+    t.g = pm.make(v0.g, v1.g, v2.g);
+    t.b = pm.make(v0.b, v1.b, v2.b);
+    t.a = pm.make(v0.a, v1.a, v2.a);
+    return true;
+}
+
+}  // namespace rm::raster

@@ -1,0 +1,64 @@
+#pragma once
+
+// TriangleSetup: a screen triangle made ready for the inner loop.
+//   ScreenVertex    device x, y (pixels, y down), depth (1 front .. 0 back),
+//                   1/w and the attributes (colour affine; u/w, v/w perspective)
+//   Plane           value = base + dx * (px - minX) + dy * (py - minY) at pixel centres
+//   SetupTriangle   three edge functions in 24.8 fixed point with the top-left
+//                   fill rule folded in (a pixel centre is inside when every
+//                   E = A * px + B * py + C >= 0), the pixel bounding box, the
+//                   attribute planes and the drawing state
+//   setupTriangle   false when the triangle is turned away (counter-clockwise
+//                   on screen), has no area or covers no pixel centre of the clip rectangle
+
+#include <cstdint>
+
+#include "platform/rm/raster/Rect.h"
+
+namespace rm {
+class Texture;
+}
+
+namespace rm::raster {
+
+struct ScreenVertex {
+    float x = 0.0f;
+    float y = 0.0f;
+    float depth = 0.0f;
+    float invW = 1.0f;
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+    float u = 0.0f;  // u, not yet divided by w
+    float v = 0.0f;
+};
+
+struct Plane {
+    float base = 0.0f;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    float at(int px, int py, int minX, int minY) const {
+        return base + dx * static_cast<float>(px - minX) + dy * static_cast<float>(py - minY);
+    }
+};
+
+inline constexpr int SubPixelBits = 8;
+inline constexpr std::int64_t SubPixels = 1 << SubPixelBits;
+
+struct SetupTriangle {
+    std::int64_t A[3];
+    std::int64_t B[3];
+    std::int64_t C[3];
+    int minX, minY, maxX, maxY;  // inclusive pixel box
+    Plane depth, invW, uw, vw, r, g, b, a;
+    float nearest = 0.0f;  // the largest depth of the three corners
+    const Texture* texture = nullptr;
+    bool bilinear = true;
+    bool translucent = false;
+};
+
+bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                   SetupTriangle& out);
+
+}  // namespace rm::raster

@@ -1,0 +1,135 @@
+#include "roof/NotchSplit.h"
+
+#include <algorithm>
+
+namespace roof {
+
+namespace {
+
+using vb::Integer;
+
+// The part of one cross-section of the outline just above or below a level:
+// the x range at the level and the outline points that bound it there.
+struct Interval {
+    double left, right;
+    int leftPoint, rightPoint;
+};
+
+// The intervals of the band between level v and the neighbouring level `other`.
+std::vector<Interval> intervalsAt(const Outline& o, Integer v, Integer other) {
+    struct Side {
+        double midX;
+        int pointAtV;
+    };
+    std::vector<Side> sides;
+    for (int i = 0; i <= o.last(); ++i) {
+        const int j = o.next(i);
+        const bool spans = (o[i].y == v && o[j].y == other) || (o[i].y == other && o[j].y == v);
+        if (spans) sides.push_back({(o[i].x + o[j].x) / 2.0, o[i].y == v ? i : j});
+    }
+    std::sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) { return a.midX < b.midX; });
+    std::vector<Interval> intervals;
+    for (std::size_t k = 0; k + 1 < sides.size(); k += 2) {
+        const int l = sides[k].pointAtV, r = sides[k + 1].pointAtV;
+        intervals.push_back({static_cast<double>(o[l].x), static_cast<double>(o[r].x), l, r});
+    }
+    return intervals;
+}
+
+struct IndexChord {
+    int a, b;  // outline point indexes, a left of b
+};
+
+// The chords at level k where one interval below meets several above.
+void findChords(const Outline& o, const std::vector<Integer>& levels, std::size_t k, std::vector<IndexChord>& out) {
+    const Integer v = levels[k];
+    const std::vector<Interval> below = intervalsAt(o, v, levels[k - 1]);
+    const std::vector<Interval> above = intervalsAt(o, v, levels[k + 1]);
+    for (const Interval& b : below) {
+        std::vector<IndexChord> chords;
+        for (const Interval& a : above) {
+            if (std::max(b.left, a.left) >= std::min(b.right, a.right)) continue;
+            chords.push_back({b.left >= a.left ? b.leftPoint : a.leftPoint,
+                              b.right <= a.right ? b.rightPoint : a.rightPoint});
+        }
+        if (chords.size() >= 2) out.insert(out.end(), chords.begin(), chords.end());
+    }
+}
+
+using Part = std::vector<int>;  // outline point indexes in walking order
+
+// Splits the part that holds both ends of the chord into its two sides.
+void splitAlong(std::vector<Part>& parts, const IndexChord& c) {
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const Part& part = parts[p];
+        const auto ia = std::find(part.begin(), part.end(), c.a);
+        const auto ib = std::find(part.begin(), part.end(), c.b);
+        if (ia == part.end() || ib == part.end()) continue;
+        const std::size_t n = part.size();
+        const auto walk = [&](std::size_t from, std::size_t to) {
+            Part side;
+            for (std::size_t i = from;; i = (i + 1) % n) {
+                side.push_back(part[i]);
+                if (i == to) break;
+            }
+            return side;
+        };
+        const std::size_t pa = static_cast<std::size_t>(ia - part.begin());
+        const std::size_t pb = static_cast<std::size_t>(ib - part.begin());
+        Part first = walk(pa, pb), second = walk(pb, pa);
+        parts[p] = std::move(first);
+        parts.push_back(std::move(second));
+        return;
+    }
+}
+
+Outline outlineOf(const Outline& o, const Part& part) {
+    Outline result;
+    for (int i : part) result.append(o[i]);
+    return result;
+}
+
+// Where a part comes in the cutting order: its lowest level, then the
+// greatest x on that level first.
+std::pair<Integer, int> orderKey(const Outline& o, const Part& part) {
+    Integer low = o[part.front()].y;
+    for (int i : part) low = std::min(low, o[i].y);
+    int x = -32769;
+    for (int i : part)
+        if (o[i].y == low) x = std::max(x, static_cast<int>(o[i].x));
+    return {low, -x};
+}
+
+}  // namespace
+
+NotchSplit splitAtNotches(const Outline& o, const std::vector<Integer>& levels) {
+    std::vector<IndexChord> chords;
+    for (std::size_t k = 1; k + 1 < levels.size(); ++k) findChords(o, levels, k, chords);
+
+    Part whole;
+    for (int i = 0; i <= o.last(); ++i) whole.push_back(i);
+    std::vector<Part> parts{whole};
+    for (const IndexChord& c : chords) splitAlong(parts, c);
+    std::stable_sort(parts.begin(), parts.end(),
+                     [&](const Part& a, const Part& b) { return orderKey(o, a) < orderKey(o, b); });
+
+    NotchSplit result;
+    for (const Part& part : parts) result.parts.push_back(outlineOf(o, part));
+    for (const IndexChord& c : chords) {
+        // The part below the chord holds both its ends and reaches no higher.
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const Part& part = parts[p];
+            const bool hasBoth = std::find(part.begin(), part.end(), c.a) != part.end() &&
+                                 std::find(part.begin(), part.end(), c.b) != part.end();
+            const bool topAtChord =
+                std::all_of(part.begin(), part.end(), [&](int i) { return o[i].y <= o[c.a].y; });
+            if (hasBoth && topAtChord) {
+                result.chords.push_back({o[c.a], o[c.b], static_cast<int>(p)});
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace roof

@@ -1,0 +1,58 @@
+#include "roof/Yane.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/vb/RuntimeError.h"
+#include "roof/OutlineDecomposer.h"
+#include "roof/OutlineTracer.h"
+#include "roof/RoofEdges.h"
+#include "roof/RoofMeshes.h"
+#include "roof/WallCleanup.h"
+#include "shell/Codes.h"
+#include "shell/PlanLoad.h"
+#include "shell/Shared.h"
+
+namespace roof {
+
+namespace {
+
+// Loads the plan again; a failure of the load is the failure of the build,
+// not a build on whatever the load left behind.
+void reloadPlan() {
+    std::optional<std::int32_t> failure;
+    PlanLoad([&](std::int32_t number) {
+        failure = number;
+        return vb::answer::Leave;
+    });
+    if (failure) throw vb::RuntimeError(*failure);
+}
+
+void buildMeshes(const DecomposedOutline& d, RoofMeshes& meshes) {
+    Shared& s = shared();
+    if (s.SetVal(s.Kai - 1) == 0) return;
+    if (!d.sideBand.empty()) meshes.addSideBand(d.sideBand);
+    for (const RoofPiece& p : d.pieces) {
+        meshes.addPiece(p);
+        s.YaneFlg = YaneFlg::Built;
+    }
+}
+
+}  // namespace
+
+void Yane(BuildProgress& progress, RoofMeshes& meshes) {
+    Shared& s = shared();
+    s.YaneFlg = YaneFlg::Loading;
+    reloadPlan();
+
+    mergeLowFloorOpenings();
+    removePostsInOpenings();
+    if (vb::sub16(s.YaneDataCnt, 1) < 2) return;
+
+    fillRoofEdges();
+    s.YaneFlg = YaneFlg::Clear;
+    meshes.newGroup();
+    traceRoofOutlines(progress, [&](Outline& outline) { buildMeshes(decomposeOutline(outline), meshes); });
+}
+
+}  // namespace roof

@@ -1,0 +1,238 @@
+// The rasterizer's pixel rules: fill rule (no cracks, no seams, no double
+// blending), ear clipping on screen, textures (wrap, nearest, bilinear,
+// perspective-correct), and the triangle set-up itself.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "Stage.h"
+#include "platform/rm/raster/FrameBuffer.h"
+#include "platform/rm/raster/TriangleRasterizer.h"
+#include "platform/rm/raster/TriangleSetup.h"
+
+using rmtest::Rgb;
+using rmtest::Stage;
+
+namespace {
+
+TEST(Raster, NoSeamOnATranslucentQuadsDiagonal) {
+    // Grey glass over black, covering the picture at odd sub-pixel positions:
+    // every covered pixel blends exactly once.
+    for (float skew : {0.0f, 0.37f, -1.3f}) {
+        Stage s(97, 61);
+        s.whiteAmbient();
+        auto mb = s.visual();
+        rmtest::addPolygon(*mb, {{-0.71f + skew, 0.43f, 2}, {0.83f, 0.51f + skew * 0.1f, 2}, {0.77f, -0.49f, 2},
+                                 {-0.66f, -0.38f - skew * 0.2f, 2}},
+                           rm::packColor(1, 1, 1, 0.5f));
+        s.render();
+        int covered = 0;
+        for (int y = 0; y < 61; ++y)
+            for (int x = 0; x < 97; ++x) {
+                const Rgb c = s.at(x, y);
+                if (c == Rgb{0, 0, 0}) continue;
+                ++covered;
+                ASSERT_EQ(c, (Rgb{128, 128, 128})) << x << "," << y << " skew " << skew;
+            }
+        EXPECT_GT(covered, 500);
+    }
+}
+
+// A grid of n x n quads (shared corners, jittered) covering the centre of the
+// picture; with translucent quads a pixel covered twice would show.
+void gridOfQuads(rm::MeshBuilder& mb, int n, float alpha, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+    std::vector<rm::Vector> p((n + 1) * (n + 1));
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const bool edge = i == 0 || j == 0 || i == n || j == n;
+            const float d = 1.0f / n;
+            p[j * (n + 1) + i] = {-0.8f + 1.6f * (i + (edge ? 0 : jitter(rng) * 0.5f)) * d,
+                                  0.8f - 1.6f * (j + (edge ? 0 : jitter(rng) * 0.5f)) * d, 2 + 0.7f * i * d};
+        }
+    for (const rm::Vector& v : p) mb.addVertex(v);
+    const int normal = mb.addNormal(0, 0, 0);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            rm::Face f = mb.createFace();
+            const int a = j * (n + 1) + i;
+            for (int k : {a, a + 1, a + n + 2, a + n + 1}) f.addVertexAndNormalIndexed(k, normal);
+            f.setColor(rm::packColor(1, 1, 1, alpha));
+        }
+}
+
+TEST(Raster, NoCracksBetweenNeighboursAndNoPixelDrawnTwice) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        for (float alpha : {1.0f, 0.5f}) {
+            Stage s(120, 90);
+            s.whiteAmbient();
+            s.scene->setSceneBackgroundRGB(0, 0, 0);
+            auto mb = s.visual();
+            gridOfQuads(*mb, 9, alpha, seed);
+            s.render();
+            const Rgb expected = alpha == 1.0f ? Rgb{255, 255, 255} : Rgb{128, 128, 128};
+            // The grid's outline runs from x/z = -0.8/2 .. 0.8/2.7 roughly; test well inside it.
+            for (int y = 30; y < 60; ++y)
+                for (int x = 40; x < 76; ++x) ASSERT_EQ(s.at(x, y), expected) << x << "," << y << " seed " << seed;
+        }
+    }
+}
+
+TEST(Raster, TopLeftRuleOwnsEachSharedEdgePixelOnce) {
+    // Two triangles sharing a diagonal that passes exactly through pixel centres.
+    rm::raster::FrameBuffer fb;
+    fb.resize(8, 8);
+    fb.clearDepth({0, 0, 8, 8});
+    fb.clearColor({0, 0, 8, 8}, 0xFF000000u);
+    auto vertex = [](float x, float y) {
+        rm::raster::ScreenVertex v;
+        v.x = x;
+        v.y = y;
+        v.depth = 0.5f;
+        v.a = 0.5f;
+        return v;
+    };
+    // Square 0.5 .. 6.5 (pixel centres on its edges), split along the diagonal.
+    const auto a = vertex(0.5f, 0.5f), b = vertex(6.5f, 0.5f), c = vertex(6.5f, 6.5f), d = vertex(0.5f, 6.5f);
+    rm::raster::SetupTriangle t1, t2;
+    ASSERT_TRUE(rm::raster::setupTriangle(a, b, c, {0, 0, 8, 8}, t1));
+    ASSERT_TRUE(rm::raster::setupTriangle(a, c, d, {0, 0, 8, 8}, t2));
+    EXPECT_FALSE(rm::raster::setupTriangle(a, c, b, {0, 0, 8, 8}, t1)) << "counter-clockwise on screen: turned away";
+    ASSERT_TRUE(rm::raster::setupTriangle(a, b, c, {0, 0, 8, 8}, t1));
+    t1.translucent = t2.translucent = true;
+    rm::raster::drawTriangle(t1, fb, {0, 0, 8, 8});
+    rm::raster::drawTriangle(t2, fb, {0, 0, 8, 8});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Rgb got = rmtest::rgbOf(fb.color.pixel(x, y));
+            // Centres x + 0.5 in [0.5, 6.5): the top and left edges are in, the bottom and right out.
+            const bool inside = x <= 5 && y <= 5;
+            EXPECT_EQ(got, (inside ? Rgb{128, 128, 128} : Rgb{0, 0, 0})) << x << "," << y;
+        }
+}
+
+TEST(Raster, ConcaveFacesAreDrawnWithoutFillingTheNotch) {
+    Stage s;
+    s.whiteAmbient();
+    auto mb = s.visual();
+    // An L seen from the camera (clockwise): the notch is the top-right quarter.
+    rmtest::addPolygon(*mb, {{-2, 2, 5}, {0, 2, 5}, {0, 0, 5}, {2, 0, 5}, {2, -2, 5}, {-2, -2, 5}}, 0xFFFF0000u);
+    s.render();
+    EXPECT_EQ(s.at(26, 26), (Rgb{255, 0, 0}));  // top-left arm
+    EXPECT_EQ(s.at(38, 38), (Rgb{255, 0, 0}));  // bottom-right arm
+    EXPECT_EQ(s.at(26, 38), (Rgb{255, 0, 0}));
+    EXPECT_EQ(s.at(38, 26), (Rgb{0, 0, 0})) << "the notch";
+}
+
+// A 2 x 2 texture: red, green / blue, white (top row first).
+std::shared_ptr<rm::Texture> checker(rm::Root& root) {
+    return root.createTexture(2, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu});
+}
+
+// A square facing the camera filling pixels 16..47 (x/z = -0.5 .. 0.5 at z = 4)
+// with texture coordinates u0..u1 left to right and v0..v1 top to bottom.
+std::shared_ptr<rm::MeshBuilder> texturedSquare(Stage& s, float u0, float u1, float v0, float v1,
+                                                rm::PackedColor color = 0xFFFFFFFFu) {
+    auto mb = s.visual();
+    rmtest::addFacingRect(*mb, -2, -2, 2, 2, 4, color);
+    // Corners: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+    mb->setTextureCoordinates(0, u0, v0);
+    mb->setTextureCoordinates(1, u1, v0);
+    mb->setTextureCoordinates(2, u1, v1);
+    mb->setTextureCoordinates(3, u0, v1);
+    mb->setTexture(checker(s.root));
+    return mb;
+}
+
+TEST(Raster, TexturesWrapAndVZeroIsTheTop) {
+    Stage s;
+    s.whiteAmbient();
+    texturedSquare(s, 0, 2, 0, 2);  // two repeats each way: 8 x 8 pixels per texel
+    s.render();
+    struct Probe {
+        int x, y;
+        Rgb expected;
+    };
+    const Probe probes[] = {
+        {19, 19, {255, 0, 0}},   {27, 19, {0, 255, 0}},   {19, 27, {0, 0, 255}},  {27, 27, {255, 255, 255}},
+        {35, 19, {255, 0, 0}},   {43, 43, {255, 255, 255}}, {35, 43, {0, 0, 255}}, {43, 35, {0, 255, 0}},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(s.at(p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
+TEST(Raster, NegativeTextureCoordinatesWrapToo) {
+    Stage s;
+    s.whiteAmbient();
+    texturedSquare(s, -1, 1, -3, -1);
+    s.render();
+    EXPECT_EQ(s.at(19, 19), (Rgb{255, 0, 0}));
+    EXPECT_EQ(s.at(27, 19), (Rgb{0, 255, 0}));
+    EXPECT_EQ(s.at(19, 27), (Rgb{0, 0, 255}));
+}
+
+TEST(Raster, TheTextureIsModulatedByTheLitFaceColour) {
+    Stage s;
+    s.scene->addLight(s.root.createLightRGB(rm::LightKind::Ambient, 0.5f, 0.5f, 0.5f));
+    texturedSquare(s, 0, 2, 0, 2, rm::packColor(1, 0.5f, 1, 1));
+    s.render();
+    EXPECT_TRUE(rmtest::near(s.at(27, 27), {128, 64, 128}, 1)) << rmtest::show(s.at(27, 27));
+    EXPECT_TRUE(rmtest::near(s.at(19, 19), {128, 0, 0}, 1));
+}
+
+TEST(Raster, BilinearFilteringBlendsNeighbouringTexels) {
+    // One repeat over 32 pixels: texel centres at pixels 23.5 and 39.5 (x), likewise y.
+    Stage s;
+    s.whiteAmbient();
+    s.device->setTextureQuality(rm::texture_quality::Linear);
+    texturedSquare(s, 0, 1, 0, 1);
+    s.render();
+    // Texel centres lie at pixel 23.5 and 39.5 each way: pixel 23 is nearly the red texel.
+    const Rgb nearRed = s.at(23, 23);
+    EXPECT_GT(nearRed.r, 235);
+    EXPECT_LT(nearRed.g, 20);
+    EXPECT_LT(nearRed.b, 20);
+    // Half way between red and green: both about half.
+    const Rgb between = s.at(31, 23);
+    EXPECT_TRUE(between.r > 110 && between.r < 160 && between.g > 100 && between.g < 150 && between.b < 20)
+        << rmtest::show(between);
+    // At the left edge (u near 0) red mixes with green, its neighbour across the wrap.
+    const Rgb wrapped = s.at(16, 23);
+    EXPECT_TRUE(wrapped.r > 110 && wrapped.r < 160 && wrapped.g > 100 && wrapped.g < 150) << rmtest::show(wrapped);
+    // The middle mixes all four texels.
+    EXPECT_TRUE(rmtest::near(s.at(31, 31), {128, 120, 120}, 10)) << rmtest::show(s.at(31, 31));
+    // Nearest filtering shows no mixing there.
+    s.device->setTextureQuality(rm::texture_quality::Nearest);
+    s.render();
+    EXPECT_EQ(s.at(31, 23), (Rgb{255, 0, 0}));
+}
+
+TEST(Raster, PerspectiveCorrectStripes) {
+    // A floor at y = -1 from z = 1 to z = 41 with v = z: a 1 x 2 texture (white
+    // over black) gives a stripe change at every half unit of depth. Pixel row
+    // py sees z = 32 / (py + 0.5 - 32) at its centre; affine interpolation would not.
+    Stage s;
+    s.whiteAmbient();
+    auto mb = s.visual();
+    rmtest::addPolygon(*mb, {{-20, -1, 1}, {-20, -1, 41}, {20, -1, 41}, {20, -1, 1}}, 0xFFFFFFFFu);
+    mb->setTextureCoordinates(0, 0, 1);
+    mb->setTextureCoordinates(1, 0, 41);
+    mb->setTextureCoordinates(2, 1, 41);
+    mb->setTextureCoordinates(3, 1, 1);
+    mb->setTexture(s.root.createTexture(1, 2, {0xFFFFFFFFu, 0xFF000000u}));
+    s.render();
+    int checked = 0;
+    for (int py = 33; py < 64; ++py) {
+        const double z = 32.0 / (py + 0.5 - 32.0);
+        const double frac = z - std::floor(z);
+        if (std::fabs(frac - 0.5) < 0.08 || frac < 0.08 || frac > 0.92) continue;  // too near a change
+        const Rgb expected = frac < 0.5 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+        EXPECT_EQ(s.at(32, py), expected) << "row " << py << " z " << z;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The roof builder as a whole, on small houses.
+
+#include <gtest/gtest.h>
+
+#include "RoofTestSupport.h"
+#include "platform/vb/RuntimeError.h"
+#include "roof/RoofHeightQueries.h"
+#include "roof/RoofTables.h"
+#include "roof/Yane.h"
+#include "shell/Codes.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using namespace rooftest;
+using fixtures::Int16;
+
+constexpr Int16 H = 3, W = 2;  // line codes: height line, line with a wall under it
+
+class Houses : public RoofTest {
+protected:
+    static fixtures::Plan plan() {
+        fixtures::Plan p = emptyPlan();
+        p.foundHeight = 0;  // heights come back as the roof tables hold them
+        return p;
+    }
+    // As a post asks: the point is its own inner point.
+    static double roofAt(float x, float y) { return roofAt(x, y, x, y); }
+    // As the wall pass asks at a wall end, with the end pulled in along the wall.
+    static double roofAt(float x, float y, float xb, float yb) {
+        shared().Kai = 1;
+        float h = 0;
+        return roof::YchkLine(x, y, h, xb, yb).toDouble();
+    }
+    struct Probe {
+        const char* where;
+        float x, y;
+        double height;
+    };
+    void expectHeights(const std::vector<Probe>& probes, const std::string& context = {}) {
+        for (const Probe& p : probes) EXPECT_NEAR(roofAt(p.x, p.y), p.height, 0.01) << p.where << " " << context;
+    }
+};
+
+// Gable roof over 200 × 100: eaves at 3000 on y = 0 and y = 100, ridge at 4000 on y = 50.
+void addGable(fixtures::Plan& p) {
+    addOutline(p, {{0, 0, 3000}, {200, 0, 3000}, {200, 50, 4000}, {0, 50, 4000}}, 1, {H, W, H, W});
+    addOutline(p, {{0, 50, 4000}, {200, 50, 4000}, {200, 100, 3000}, {0, 100, 3000}}, 1, {H, W, H, W});
+}
+
+TEST_F(Houses, GableOverARectangle) {
+    fixtures::Plan p = plan();
+    addGable(p);
+    build(p);
+    EXPECT_EQ(pieces(), (std::vector<RoofPiece>{quad({200, 0, 3000}, {0, 0, 3000}, {0, 50, 4000}, {200, 50, 4000}),
+                                                quad({200, 50, 4000}, {0, 50, 4000}, {0, 100, 3000}, {200, 100, 3000})}));
+    EXPECT_EQ(edges(1).size(), 8u);
+    EXPECT_EQ(edges(1, YaneEdgeType::Cut).size(), 0u);
+    EXPECT_EQ(meshes.groups, 1);
+    EXPECT_EQ(meshes.sideBands.size(), 2u);
+    EXPECT_EQ(meshes.pieces.size(), 2u);
+    EXPECT_EQ(shared().YaneFlg, YaneFlg::Built);
+    expectHeights({{"eave", 100, 0, 3000},
+                   {"ridge", 100, 50, 4000},
+                   {"slope", 100, 25, 3500},
+                   {"outside", 300, 50, 0},
+                   {"gable wall under the ridge", 0, 50, 4000}});
+    EXPECT_EQ(roofAt(0, 75), 0) << "on the outline's border only edges answer a post";
+    EXPECT_EQ(roofAt(0, 75, 6, 75), 3500) << "a wall end on the gable, asked from inside";
+}
+
+TEST_F(Houses, HipRoof) {
+    fixtures::Plan p = plan();
+    addOutline(p, {{0, 0, 3000}, {200, 0, 3000}, {150, 50, 4000}, {50, 50, 4000}});
+    addOutline(p, {{50, 50, 4000}, {150, 50, 4000}, {200, 100, 3000}, {0, 100, 3000}});
+    addOutline(p, {{0, 0, 3000}, {50, 50, 4000}, {0, 100, 3000}});
+    addOutline(p, {{200, 0, 3000}, {200, 100, 3000}, {150, 50, 4000}});
+    build(p);
+    EXPECT_EQ(shared().YaneMenCnt(1), 4);
+    expectHeights({{"eave", 100, 0, 3000},
+                   {"ridge", 100, 50, 4000},
+                   {"inside a hip end", 20, 40, 3400},
+                   {"under the ridge line in a hip end", 20, 50, 3400},
+                   {"at the ridge end", 50, 50, 4000},
+                   {"on a hip line", 25, 25, 3500},
+                   {"outside", 250, 50, 0}});
+}
+
+// An L-shaped house: a main block of 300 × 100 with gable ends, and a narrower
+// wing of 80 on the main block's y = 100 side whose lower roof cuts a notch
+// with two valleys into the main roof.
+std::vector<std::vector<RoofPoint>> lHouse() {
+    return {
+        {{0, 0, 3000}, {300, 0, 3000}, {300, 50, 4000}, {0, 50, 4000}},
+        {{0, 100, 3000}, {180, 100, 3000}, {220, 60, 3800}, {260, 100, 3000}, {300, 100, 3000}, {300, 50, 4000},
+         {0, 50, 4000}},
+        {{180, 100, 3000}, {180, 220, 3000}, {220, 220, 3800}, {220, 60, 3800}},
+        {{260, 100, 3000}, {220, 60, 3800}, {220, 220, 3800}, {260, 220, 3000}},
+    };
+}
+
+// A quarter turn in roof-table units, `turns` times.
+RoofPoint turned(RoofPoint p, int turns) {
+    for (int t = 0; t < turns; ++t) p = {static_cast<vb::Integer>(-p.y), p.x, p.z};
+    return p;
+}
+
+TEST_F(Houses, LShapedWithTwoValleysInEveryOrientation) {
+    const std::vector<Probe> probes{
+        {"main roof, eave side", 100, 20, 3400},
+        {"main roof, wing side", 100, 80, 3400},
+        {"main ridge", 100, 50, 4000},
+        {"wing over the notch, west", 210, 95, 3600},
+        {"wing over the notch, east", 240, 90, 3400},
+        {"wing ridge", 220, 150, 3800},
+        {"main roof beside the notch", 250, 70, 3600},
+        {"outside, beside the wing", 100, 150, 0},
+    };
+    for (int turns = 0; turns < 4; ++turns) {
+        SetUp();
+        fixtures::Plan p = plan();
+        for (std::vector<RoofPoint> outline : lHouse()) {
+            for (RoofPoint& pt : outline) pt = turned(pt, turns);
+            addOutline(p, outline);
+        }
+        build(p);
+        const std::string context = std::to_string(turns) + " quarter turns";
+        EXPECT_EQ(meshes.sideBands.size(), 4u) << context;
+        for (Probe probe : probes) {
+            const RoofPoint at = turned({static_cast<vb::Integer>(probe.x), static_cast<vb::Integer>(probe.y), 0}, turns);
+            probe.x = at.x;
+            probe.y = at.y;
+            expectHeights({probe}, context);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Houses, LeanToWithHalfMillimetreHeights) {
+    // Module 1800: a code step is 1.875 mm. The eave lies 1612 codes below the
+    // datum (3022.5 mm → 3022), the high side 2132 (3997.5 mm → 3998).
+    fixtures::Plan p = emptyPlan(1, 1800);
+    p.foundHeight = 0;
+    const Int16 low = 6150 - 1612, high = 6150 - 2132;
+    p.roofLines = {{0, 0, low, 1000, 0, low, H, 1},
+                   {1000, 0, low, 1000, -600, high, W, 1},
+                   {1000, -600, high, 0, -600, high, H, 1},
+                   {0, -600, high, 0, 0, low, W, 1}};
+    build(p);
+    EXPECT_EQ(pieces(), (std::vector<RoofPiece>{quad({100, 0, 3022}, {0, 0, 3022}, {0, 60, 3998}, {100, 60, 3998})}));
+    shared().Kai = 1;
+    float h = 0;
+    EXPECT_EQ(roof::YchkLine(50, 0, h, 50, 0), vb::Value(vb::Integer{3022}));
+    expectHeights({{"high side", 50, 60, 3998}, {"middle", 50, 30, 3510}});
+    EXPECT_EQ(roofAt(0, 30, 6, 30), 3510) << "a side wall's end";
+}
+
+TEST_F(Houses, HiddenRoofIsStoredButNotBuilt) {
+    fixtures::Plan p = plan();
+    addGable(p);
+    shared().SetVal(0) = 0;
+    build(p);
+    EXPECT_EQ(shared().YaneMenCnt(1), 2);
+    EXPECT_TRUE(meshes.pieces.empty());
+    EXPECT_TRUE(meshes.sideBands.empty());
+    EXPECT_EQ(meshes.groups, 1);
+    EXPECT_EQ(shared().YaneFlg, YaneFlg::Clear);
+}
+
+TEST_F(Houses, SecondStoreyRoof) {
+    fixtures::Plan p = emptyPlan(2);
+    p.foundHeight = 0;
+    addOutline(p, {{0, 0, 6000}, {100, 0, 6000}, {100, 50, 7000}, {0, 50, 7000}}, 2);
+    build(p);
+    EXPECT_EQ(shared().YaneMenCnt(1), 0);
+    EXPECT_EQ(shared().YaneMenCnt(2), 1);
+    ASSERT_EQ(meshes.pieces.size(), 1u);
+    EXPECT_EQ(meshes.pieces[0].storey, 2);
+    EXPECT_EQ(shared().Kai, 3);
+    EXPECT_EQ(shared().ElmNo, 5);
+}
+
+class RoofBuilder : public RoofTest {};
+
+TEST_F(RoofBuilder, OneRoofLineStopsAfterTheWallCleanUp) {
+    fixtures::Plan p = emptyPlan();
+    p.storeys[0].walls = {{0, 0, 0, 300, 2}, {0, 100, 0, 100, KabeKind::Post}};
+    p.roofLines = {{0, 0, 5150, 100, 0, 5150, 3, 1}};
+    build(p);
+    EXPECT_EQ(shared().KabeTbl(5, 1, 2), 0) << "the post inside the opening is gone";
+    EXPECT_EQ(shared().YaneLineCnt(1), 0);
+    EXPECT_EQ(shared().YaneMenCnt(1), 0);
+    EXPECT_EQ(shared().YaneLineTbl.upper(2), 50) << "the tables keep the model assembly's size";
+    EXPECT_EQ(shared().YaneFlg, YaneFlg::Clear);
+    EXPECT_EQ(meshes.groups, 0);
+    EXPECT_EQ(shared().Kai, 2);
+    EXPECT_EQ(shared().ElmNo, 3);
+}
+
+TEST_F(RoofBuilder, FailedReReadEndsTheBuild) {
+    fixtures::Plan p = emptyPlan();
+    addGable(p);
+    p.storeys[0].walls = {{0, 0, 100, 0, -32768}};  // its absolute value overflows in the loader
+    writePlan(p);
+    try {
+        roof::redimRoofTables(1, 50);
+        roof::Yane(progress, meshes);
+        FAIL() << "the build went on";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vb::err::Overflow);
+    }
+    EXPECT_EQ(meshes.groups, 0);
+}
+
+TEST_F(RoofBuilder, RunningTwiceGivesTheSameTables) {
+    fixtures::Plan p = emptyPlan();
+    addGable(p);
+    p.storeys[0].walls = {{0, 0, 100, 0, 7, 1044, 2000}, {100, 0, 300, 0, 4, 1085, 2000}};
+    build(p);
+    const auto firstPieces = pieces();
+    const auto firstEdges = edges();
+    const vb::Integer firstWall = shared().KabeTbl(1, 1, 2);
+    roof::redimRoofTables(1, 50);
+    roof::Yane(progress, meshes);
+    EXPECT_EQ(pieces(), firstPieces);
+    EXPECT_EQ(edges(), firstEdges);
+    EXPECT_EQ(shared().KabeTbl(1, 1, 2), firstWall);
+    EXPECT_EQ(firstWall, 0) << "the entrance reaches over the low-floor opening";
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+// A scene-support instance on a fake window, and small helpers for its tests.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FakeSceneWindow.h"
+#include "platform/rm/Device.h"
+#include "platform/vb/RuntimeError.h"
+#include "scene/Dx7D3drmSupport.h"
+#include "scene/SceneErrors.h"
+
+class SceneFixture : public ::testing::Test {
+protected:
+    bool init() { return dx.Init(&window, rm::RgbDeviceKind); }
+
+    FakeSceneWindow window;
+    Dx7D3drmSupport dx{window};
+};
+
+// The error number a call raises; 0 when it raises none.
+inline std::int32_t errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const vb::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
