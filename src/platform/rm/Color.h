@@ -2,7 +2,7 @@
 
 // Color: colour values and the packed 32-bit colour.
 //   ColorRGB, ColorRGBA     components from 0 to 1, single precision
-//   PackedColor             0xAARRGGBB, as the Direct3D colour functions make it
+//   PackedColor             0xAARRGGBB: alpha in the top byte, then red, green, blue
 //   packColor, packColorRGB, unpackColor and the component getters
 //
 // A component is stored as round(c * 255) after clamping to 0 .. 1.

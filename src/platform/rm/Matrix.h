@@ -2,7 +2,7 @@
 
 // Matrix: an affine transform in double precision, as the frames keep them.
 //   identity, translation, rotation (axis, angle), scaling, fromAxes
-//   a * b            first a, then b (row vectors: p' = p * M, as Direct3D)
+//   a * b            first a, then b (row vectors: p' = p * M)
 //   transformPoint, transformDirection, inverse, axis and origin rows
 //
 // Rotation sense: a positive angle turns clockwise as seen from the tip of the

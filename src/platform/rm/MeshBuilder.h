@@ -27,7 +27,8 @@
 // the ambient light only.
 //
 // Index errors (a vertex, normal or face the builder does not hold) raise
-// err::InvalidArgument.
+// err::InvalidArgument. Make builders with Root::createMeshBuilder or
+// MeshBuilder::create: face handles share the builder's ownership.
 
 #include <cstdint>
 #include <memory>

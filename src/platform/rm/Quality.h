@@ -1,6 +1,6 @@
 #pragma once
 
-// Quality: the render-quality bits a device takes (Direct3D RM values).
+// Quality: the render-quality bits a device takes, as the builders pass them.
 //   shading: Flat 0, Gouraud 1, Phong 2 (drawn as Gouraud)    mask 0x07
 //   lighting: LightOff 0, LightOn 8                           mask 0x38
 //   fill: Points 0, Wireframe 64, Solid 128 (all drawn solid)  mask 0x1C0

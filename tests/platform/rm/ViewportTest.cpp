@@ -162,7 +162,7 @@ TEST(Root, FactoryLightsAndNamedObjects) {
     EXPECT_EQ(root.namedObject("nobody"), nullptr);
 }
 
-TEST(Color, PackingAsTheDirect3DColourFunctions) {
+TEST(Color, PackingPutsAlphaInTheTopByte) {
     EXPECT_EQ(rm::packColorRGB(1, 0, 0), 0xFFFF0000u);
     EXPECT_EQ(rm::packColor(0, 0, 1, 0.6f), 0x990000FFu);
     EXPECT_EQ(rm::packColor(2, -1, 0.5f, 1), 0xFFFF0080u);

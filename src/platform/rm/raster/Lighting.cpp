@@ -35,8 +35,8 @@ ColorRGB specular(const Lights& lights, Vector normal, Vector toEye, float power
 }
 
 ColorRGBA litColor(ColorRGBA face, ColorRGB d, ColorRGB s) {
-    auto one = [](float c, float light, float spec) {
-        return std::clamp(std::clamp(c * light, 0.0f, 1.0f) + spec, 0.0f, 1.0f);
+    auto one = [](float c, float light, float highlight) {
+        return std::clamp(std::clamp(c * light, 0.0f, 1.0f) + highlight, 0.0f, 1.0f);
     };
     return {one(face.red, d.red, s.red), one(face.green, d.green, s.green), one(face.blue, d.blue, s.blue), face.alpha};
 }

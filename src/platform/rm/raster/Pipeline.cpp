@@ -115,14 +115,14 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 colors[k] = face.color;
                 continue;
             }
-            ColorRGB spec{};
+            ColorRGB highlight{};
             if (shiny) {
                 const ClipVertex& pv = work.vertices[c.vertex];
                 const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.r, -pv.g, -pv.z});
-                spec = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
+                highlight = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
                                 face.material->specular());
             }
-            colors[k] = litColor(face.color, work.diffuse[c.normal], spec);
+            colors[k] = litColor(face.color, work.diffuse[c.normal], highlight);
         }
 
         const bool translucent = face.color.alpha < 1.0f;
