@@ -144,13 +144,20 @@ std::vector<WallEnd> wallEnds() {
     return ends;
 }
 
-void BM_YchkLineFullTables(benchmark::State& state) {
+// The full plan with its roof built, storey 1 current, for the queries.
+struct BuiltRoof {
+    BuiltRoof() {
+        roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
+        roof::Yane(progress, meshes);
+        shared().Kai = 1;
+    }
     Workspace w;
     NoProgress progress;
     NoMeshes meshes;
-    roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
-    roof::Yane(progress, meshes);
-    shared().Kai = 1;
+};
+
+void BM_YchkLineFullTables(benchmark::State& state) {
+    const BuiltRoof roof;
     const std::vector<WallEnd> ends = wallEnds();
     for (auto _ : state) {
         for (const WallEnd& e : ends) {
@@ -165,12 +172,7 @@ void BM_YchkLineFullTables(benchmark::State& state) {
 BENCHMARK(BM_YchkLineFullTables)->Unit(benchmark::kMillisecond);
 
 void BM_YchkLineToFullTables(benchmark::State& state) {
-    Workspace w;
-    NoProgress progress;
-    NoMeshes meshes;
-    roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
-    roof::Yane(progress, meshes);
-    shared().Kai = 1;
+    const BuiltRoof roof;
     const std::vector<WallEnd> ends = wallEnds();
     for (auto _ : state) {
         for (const WallEnd& e : ends) {
