@@ -1,0 +1,49 @@
+#include "elements/ElementMesh.h"
+
+#include <vector>
+
+#include "scene/ModelBuild.h"
+#include "shell/Shared.h"
+
+namespace elements {
+
+rm::MeshBuilder& newElementMesh(ModelBuild& b) {
+    b.MBuild = b.DxSup().CreateMeshBuilder();
+    return *b.MBuild;
+}
+
+void buildTwoSided(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& mesh,
+                   std::span<const rm::Vector> vertices, std::initializer_list<std::initializer_list<int>> faces) {
+    for (const rm::Vector& v : vertices) mesh->addVertex(v);
+    for (const auto& face : faces) {
+        const std::vector<vb::Value> corners(face.begin(), face.end());
+        dx.AddFace2(mesh, scene::ValueList(std::span<const vb::Value>(corners)));
+    }
+    mesh->generateNormals(0, 0);
+}
+
+void buildTwoSidedBox(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& mesh,
+                      std::span<const rm::Vector> vertices) {
+    buildTwoSided(dx, mesh, vertices,
+                  {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}});
+}
+
+void colourRow(rm::MeshBuilder& mesh, int row) {
+    const Shared& s = shared();
+    mesh.setColorRGB(s.ColTbl(row, 0), s.ColTbl(row, 1), s.ColTbl(row, 2));
+}
+
+void glassColour(ModelBuild& b, int row, int opacitySetting) {
+    const Shared& s = shared();
+    b.MBuild->setColor(b.DxSup().RGBA(s.ColTbl(row, 0), s.ColTbl(row, 1), s.ColTbl(row, 2),
+                                      static_cast<float>(s.SetVal(opacitySetting) / 10.0)));
+}
+
+std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::string& name) {
+    dx.AddSearchPath(shared().AppDir);
+    return dx.LoadTexture(name);
+}
+
+float sceneHeight(double mm) { return static_cast<float>(mm * 96 / shared().ModuleLen / 10); }
+
+}  // namespace elements

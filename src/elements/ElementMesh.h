@@ -1,0 +1,43 @@
+#pragma once
+
+// Small shapes every element builder shares: a fresh element mesh, solids of
+// two-sided faces, plain colours from the colour table and textures from the
+// program folder.
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/rm/MeshBuilder.h"
+#include "platform/rm/Vector.h"
+
+class ModelBuild;
+class Dx7D3drmSupport;
+
+namespace elements {
+
+// b.MBuild replaced by a new, empty mesh builder (the scene support made on first use).
+rm::MeshBuilder& newElementMesh(ModelBuild& b);
+
+// Adds the vertices in order, each face two-sided, and generates the normals.
+void buildTwoSided(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& mesh,
+                   std::span<const rm::Vector> vertices, std::initializer_list<std::initializer_list<int>> faces);
+
+// The six faces of a box whose vertices 0..3 are the top and 4..7 the bottom.
+void buildTwoSidedBox(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& mesh,
+                      std::span<const rm::Vector> vertices);
+
+// Every face of the mesh in colour row `row` of ColTbl.
+void colourRow(rm::MeshBuilder& mesh, int row);
+
+// MBuild in the glass colour of row `row` with the opacity setting SetVal(opacitySetting) in tenths.
+void glassColour(ModelBuild& b, int row, int opacitySetting);
+
+// A texture file of the parts folder, the program folder added to the search path first.
+std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::string& name);
+
+// Scene units of a height in millimetres: mm x 96 / ModuleLen / 10.
+float sceneHeight(double mm);
+
+}  // namespace elements

@@ -1,0 +1,77 @@
+#include "elements/PanelFinish.h"
+
+#include <array>
+#include <optional>
+
+#include "elements/ElementMesh.h"
+#include "scene/ModelBuild.h"
+#include "shell/Codes.h"
+#include "shell/Helpers.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using vb::Integer;
+
+constexpr int EntranceSwitch = 13;
+constexpr int ExteriorPanelSwitch = 14;
+constexpr int InteriorPanelSwitch = 15;
+constexpr int PlainGlassRow = 10;
+constexpr int PictureGlassRow = 11;
+constexpr int PlainOpacity = 16;
+constexpr int PictureOpacity = 19;
+constexpr int FirstExteriorPanelSlot = 112;
+
+// PanelRow: the tall, middle or low picture of an exterior panel kind.
+Integer panelRow(Integer height) {
+    if (height >= 1800) return 0;
+    if (height >= 900) return 1;
+    return 2;
+}
+
+struct PanelSlot {
+    std::optional<int> requiredSwitch;
+    std::optional<int> slot;  // none: no picture
+};
+
+PanelSlot panelSlot(Integer side, Integer code, Integer height) {
+    if (side != 0) {
+        if (code >= FitCode::InteriorFirst && code <= FitCode::InteriorLast)
+            return {InteriorPanelSwitch, vb::add16(code, 12)};
+        return {std::nullopt, std::nullopt};
+    }
+    if (code >= FitCode::EntranceFirst && code <= FitCode::EntranceLast) return {EntranceSwitch, vb::add16(code, 12)};
+    const Integer slot =
+        vb::add16(vb::add16(vb::mul16(3, vb::sub16(code, 1)), FirstExteriorPanelSlot), panelRow(height));
+    return {ExteriorPanelSwitch, slot};
+}
+
+// The picture once over the panel: u from corners 0 and 3 to corners 1 and 2,
+// v from the top edge to the bottom edge.
+void stretchPicture(rm::MeshBuilder& panel, bool mirrored) {
+    struct Coordinates {
+        int vertex;
+        float u, v;
+    };
+    static constexpr std::array<Coordinates, 8> plain{{
+        {3, 1, 1}, {2, 1, 0}, {0, 0, 0}, {1, 0, 1}, {7, 0, 1}, {6, 0, 0}, {4, 1, 0}, {5, 1, 1},
+    }};
+    for (const Coordinates& c : plain) panel.setTextureCoordinates(c.vertex, mirrored ? 1 - c.u : c.u, c.v);
+}
+
+}  // namespace
+
+void TAtext(ModelBuild& b, Integer TGA1, Integer A2, Integer A3, Integer A4) {
+    const Shared& s = shared();
+    const PanelSlot picked = panelSlot(TGA1, A2, A3);
+    if (picked.requiredSwitch && s.TexOn(*picked.requiredSwitch) == 0) return;
+    const std::string name = picked.slot ? s.TexName(*picked.slot) : std::string();
+    if (name.empty() || FileChk(name) == 0) {
+        elements::glassColour(b, PlainGlassRow, PlainOpacity);
+        return;
+    }
+    elements::glassColour(b, PictureGlassRow, PictureOpacity);
+    b.MBuild->setTexture(elements::loadPartTexture(b.DxSup(), name));
+    // A panel of no height has no vertices to stretch the picture over.
+    if (b.MBuild->vertexCount() > 0) stretchPicture(*b.MBuild, A4 != 0);
+}

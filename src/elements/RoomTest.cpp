@@ -1,0 +1,66 @@
+#include "elements/RoomTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "shell/Codes.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using vb::Integer;
+
+bool findable(Integer kind) {
+    if (kind == HeyaKind::GlFloor || kind == HeyaKind::Void || kind == HeyaKind::OpenFloor) return false;
+    if (std::abs(kind) >= HeyaKind::StepSlabAbove) return false;
+    return kind >= 1;
+}
+
+bool strictlyBetween(float v, float a, float b) { return std::min(a, b) < v && v < std::max(a, b); }
+
+// The turn from direction a to direction b, 0 .. 360.
+int turn(int a, int b) { return b < a ? b - a + 360 : b - a; }
+
+bool insideTriangle(float x, float y, float x1, float y1, float x2, float y2, float x3, float y3) {
+    if (!(std::min({x1, x2, x3}) < x && x < std::max({x1, x2, x3}))) return false;
+    if (!(std::min({y1, y2, y3}) < y && y < std::max({y1, y2, y3}))) return false;
+    const int a1 = HYchkS(x, y, x1, y1);
+    const int a2 = HYchkS(x, y, x2, y2);
+    const int a3 = HYchkS(x, y, x3, y3);
+    const int g1 = turn(a1, a2), g2 = turn(a2, a3), g3 = turn(a3, a1);
+    return (g1 < 180 && g2 < 180 && g3 < 180) || (g1 > 180 && g2 > 180 && g3 > 180);
+}
+
+}  // namespace
+
+Integer HYchk(float xc1, float yc1) {
+    const Shared& s = shared();
+    const auto& t = s.HeyaTbl;
+    const int kai = s.Kai;
+    const int last = s.HeyaCnt(kai) - 1;
+    // Corners in room-test units: x / 10 and -(y / 10).
+    const auto cx = [&](int field, int n) { return t(field, kai, n) / 10.0f; };
+    const auto cy = [&](int field, int n) { return -(t(field, kai, n) / 10.0f); };
+    for (int n = 1; n <= last; ++n) {
+        const Integer kind = t(5, kai, n);
+        if (!findable(kind)) continue;
+        const float x1 = cx(1, n), y1 = cy(2, n), x2 = cx(3, n), y2 = cy(4, n);
+        const bool inside = HeyaShape::isTriangle(t(8, kai, n))
+                                ? insideTriangle(xc1, yc1, x1, y1, x2, y2, cx(6, n), cy(7, n))
+                                : strictlyBetween(xc1, x1, x2) && strictlyBetween(yc1, y1, y2);
+        if (inside) return kind;
+    }
+    return 0;
+}
+
+Integer HYchkS(float xG0, float yG0, float XG1, float YG1) {
+    if (xG0 == XG1) return yG0 < YG1 ? 90 : 270;
+    if (yG0 == YG1) return xG0 < XG1 ? 0 : 180;
+    const float t = (YG1 - yG0) / (XG1 - xG0);
+    const float pi = 3.14159f;
+    const Integer d = vb::cint(std::atan(static_cast<double>(t)) / pi * 180);
+    if (xG0 >= XG1) return static_cast<Integer>(d + 180);
+    if (YG1 < yG0) return static_cast<Integer>(d + 360);
+    return d;
+}

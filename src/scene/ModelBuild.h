@@ -1,0 +1,46 @@
+#pragma once
+
+// ModelBuild: the 3D window's members that build the model, kept apart from
+// the window so that a whole model can be built and checked without one.
+//   DxSup        the window's one scene support, made on first use
+//   BildFrame    the model frame
+//   MBuild       the current element mesh, replaced by each element built
+//   MGroup       the group mesh (fittings, furniture, roofs)
+//   OrgX, OrgZ   the model origin in scene units
+//   window       what the scene is drawn on (the 3D window's client area)
+//   progress     the progress window of the running build
+
+#include <memory>
+
+#include "scene/Dx7D3drmSupport.h"
+
+class BuildProgress;
+
+class ModelBuild {
+public:
+    ModelBuild(scene::SceneHost& host, scene::SceneWindow& window, BuildProgress& progress)
+        : host_(host), window_(window), progress_(&progress) {}
+
+    Dx7D3drmSupport& DxSup() {
+        if (!dxSup_) dxSup_ = std::make_unique<Dx7D3drmSupport>(host_);
+        return *dxSup_;
+    }
+    bool hasDxSup() const { return dxSup_ != nullptr; }
+
+    scene::SceneWindow& window() const { return window_; }
+    BuildProgress& progress() const { return *progress_; }
+    // The progress window of the next build (each build shows a new one).
+    void setProgress(BuildProgress& progress) { progress_ = &progress; }
+
+    std::shared_ptr<rm::Frame> BildFrame;
+    std::shared_ptr<rm::MeshBuilder> MBuild;
+    std::shared_ptr<rm::MeshBuilder> MGroup;
+    float OrgX = 0.0f;
+    float OrgZ = 0.0f;
+
+private:
+    scene::SceneHost& host_;
+    scene::SceneWindow& window_;
+    BuildProgress* progress_;
+    std::unique_ptr<Dx7D3drmSupport> dxSup_;
+};

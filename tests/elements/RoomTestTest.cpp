@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "ElementsFixture.h"
+#include "elements/RoomTest.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using RoomTest = elementstest::ElementsTest;
+
+TEST(RoomDirection, WholeDegreesFromZeroTo360) {
+    struct C {
+        float x, y;
+        int degrees;
+    };
+    for (const C c : {C{0, 5, 90}, C{0, -5, 270}, C{-5, 0, 180}, C{5, 0, 0}, C{5, 5, 45}, C{-5, 5, 135},
+                      C{-5, -5, 225}, C{5, -5, 315}, C{1000, -1, 360}, C{1000, 1, 0}, C{0, 0, 270}})
+        EXPECT_EQ(HYchkS(0, 0, c.x, c.y), c.degrees) << c.x << ", " << c.y;
+}
+
+TEST_F(RoomTest, RectangleRoomsHoldTheirInsideOnly) {
+    addRoom(0, 0, 100, 50, 3);
+    addRoom(60, 40, 20, 10, 4);  // inside the first, corners in the other order
+    struct C {
+        const char* name;
+        float x, y;
+        int kind;
+    };
+    for (const C c : {C{"inside", 1, 1, 3}, C{"on the edge", 0, 25, 0}, C{"on the corner", 100, 50, 0},
+                      C{"outside", 101, 25, 0}, C{"in both: the lower index wins", 30, 20, 3}})
+        EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
+
+    // The second room answers where the first is left out.
+    shared().HeyaTbl(5, 1, 1) = 200;
+    EXPECT_EQ(HYchk(30, 20), 4);
+    EXPECT_EQ(HYchk(20, 25), 0) << "on the second room's edge";
+}
+
+TEST_F(RoomTest, KindsThatAreNeverFound) {
+    for (const int kind : {6, 18, 19, 100, 150, -3, 0}) {
+        shared().HeyaCnt(1) = 1;
+        addRoom(0, 0, 100, 100, kind);
+        addRoom(0, 0, 50, 50, 7);
+        EXPECT_EQ(HYchk(10, 10), 7) << kind;
+        EXPECT_EQ(HYchk(80, 80), 0) << kind;
+    }
+}
+
+TEST_F(RoomTest, TriangleRooms) {
+    addTriangleRoom(0, 0, 100, 0, 0, 100, 2);        // anticlockwise
+    addTriangleRoom(200, 0, 200, 100, 300, 0, 8);    // clockwise
+    struct C {
+        const char* name;
+        float x, y;
+        int kind;
+    };
+    for (const C c : {C{"anticlockwise, inside", 20, 20, 2}, C{"clockwise, inside", 220, 20, 8},
+                      C{"on the long side", 50, 50, 0}, C{"in the box, beyond the long side", 70, 70, 0},
+                      C{"on a short side", 50, 0, 0}})
+        EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
+}
+
+TEST_F(RoomTest, OnlyTheCurrentStoreyIsAsked) {
+    addRoom(0, 0, 100, 100, 9, 2);
+    EXPECT_EQ(HYchk(50, 50), 0);
+    shared().Kai = 2;
+    EXPECT_EQ(HYchk(50, 50), 9);
+}
+
+}  // namespace
