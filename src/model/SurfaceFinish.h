@@ -1,0 +1,23 @@
+#pragma once
+
+// The texture-or-colour choice shared by the ground, floors, foundation and
+// gable walls, and texture coordinates taken from vertex positions.
+
+#include <memory>
+#include <string>
+
+#include "platform/rm/MeshBuilder.h"
+#include "platform/rm/Texture.h"
+
+class Dx7D3drmSupport;
+
+namespace model {
+
+// The texture of a finish, loaded through the program folder; null when the
+// switch is off, the name is empty or the file cannot be opened.
+std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, const std::string& name);
+
+// Vertices 0 .. count - 1 get u = x / S and v = 1 - z / S, S one metre in scene units.
+void planTextureCoordinates(rm::MeshBuilder& mesh, int count);
+
+}  // namespace model

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "ModelTestSupport.h"
+#include "model/ModelAssembly.h"
+#include "platform/rm/Frame.h"
+#include "platform/vb/RuntimeError.h"
+#include "scene/Dx7D3drmSupport.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using namespace modeltest;
+
+class BuildFrame : public ModelTest {};
+
+int lightsUnder(const rm::Frame& frame) {
+    int n = static_cast<int>(frame.lights().size());
+    for (const auto& child : frame.children()) n += lightsUnder(*child);
+    return n;
+}
+
+float topOf(const rm::MeshBuilder& mesh) {
+    float top = -1e9f;
+    for (int i = 0; i < mesh.vertexCount(); ++i) top = std::max(top, mesh.vertex(i).y);
+    return top;
+}
+
+std::int32_t errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const vb::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(BuildFrame, SetUpFailureBuildsAndRendersNothing) {
+    window.rect = {100, 50, 100, 50};  // no client area
+    ASSERT_NO_THROW(buildSample("000001"));
+    EXPECT_FALSE(build->BildFrame);
+    EXPECT_EQ(window.presents, 0);
+    EXPECT_EQ(progress.phases, std::vector<std::string>{"初期設定中"});
+}
+
+TEST_F(BuildFrame, RebuildStartsFromAFreshScene) {
+    buildSample("000001");
+    buildSample("000001");
+    const rm::Frame& scene = *build->DxSup().Scene();
+    EXPECT_EQ(lightsUnder(scene), 2);
+    EXPECT_EQ(build->BildFrame->parent(), &scene);
+    int modelFrames = 0;
+    for (const auto& child : scene.children()) modelFrames += child->visuals().empty() ? 0 : 1;
+    EXPECT_EQ(modelFrames, 1);
+}
+
+TEST_F(BuildFrame, ModelStandsAtTheStartOrTheSavedView) {
+    buildSample("000001");
+    const rm::Vector start = build->BildFrame->position(nullptr);
+    EXPECT_FLOAT_EQ(start.y, -20.0f);
+    EXPECT_NEAR(start.z, 70.71068f, 1e-5);
+
+    Shared& s = shared();
+    const float rows[6][3] = {{1, 2, 30}, {0, 0, 1}, {0, 1, 0}, {0, 5, -10}, {0, 0, 1}, {0, 1, 0}};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) s.DspPos(r, c) = rows[r][c];
+    s.DspPosFlg = 1;
+    buildSample("000001");
+    const rm::Vector model = build->BildFrame->position(nullptr);
+    const rm::Vector camera = build->DxSup().Camera()->position(nullptr);
+    EXPECT_FLOAT_EQ(model.x, 1);
+    EXPECT_FLOAT_EQ(model.z, 30);
+    EXPECT_FLOAT_EQ(camera.y, 5);
+    EXPECT_FLOAT_EQ(camera.z, -10);
+}
+
+TEST_F(BuildFrame, SettingsLeaveOutRoofsFurnitureAndHiddenStoreys) {
+    buildSample("000002");
+    const int allFaces = visual(1).faceCount();
+
+    Shared& s = shared();
+    for (int i = 0; i <= 4; ++i) s.SetVal(i) = 0;  // no roofs
+    s.SetVal(6) = 0;                               // storey 2 hidden
+    progress = RecordingProgress{};
+    buildSample("000002");
+    EXPECT_EQ(build->BildFrame->visuals().size(), 4u);
+    EXPECT_EQ(visual(2).faceCount(), 0);
+    EXPECT_LT(visual(1).faceCount(), allFaces);
+    for (const char* hidden : {"2階の壁・建具整理中", "2階の什器整理中"})
+        EXPECT_EQ(std::count(progress.phases.begin(), progress.phases.end(), hidden), 0) << hidden;
+    EXPECT_EQ(std::count(progress.phases.begin(), progress.phases.end(), "2階の床・天井整理中"), 1);
+
+    s.SetVal(6) = 1;
+    s.SetVal(17) = 0;  // no furniture
+    buildSample("000002");
+    const int withoutFurniture = visual(1).faceCount();
+    s.SetVal(17) = 1;
+    buildSample("000002");
+    EXPECT_LT(withoutFurniture, visual(1).faceCount());
+}
+
+// The top of a lone room's storey-1 floor, in mm: low floors drop by the foundation step.
+struct FloorCase {
+    fixtures::Int16 foundHeight;
+    fixtures::Int16 kind;
+    double floorMm;
+};
+
+class FloorLevels : public ModelTest, public ::testing::WithParamInterface<FloorCase> {};
+
+TEST_P(FloorLevels, LowFloorsDropByTheFoundationStep) {
+    const FloorCase c = GetParam();
+    fixtures::Plan plan;
+    plan.foundHeight = c.foundHeight;
+    plan.storeys.resize(1);
+    plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
+    shared().SetVal(10) = 0;
+    buildPlan(plan);
+    // The storey-1 block of a rectangle room reaches 0.1 above its floor level.
+    const double expected = c.floorMm * 96 / 1820 / 10 + 0.1;
+    EXPECT_NEAR(topOf(visual(1)), expected, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloorLevels,
+                         ::testing::Values(FloorCase{600, 1, 600}, FloorCase{600, 5, 150}, FloorCase{500, 6, 50},
+                                           FloorCase{499, 5, 50}, FloorCase{300, 5, 50}));
+
+TEST_F(BuildFrame, ErrorsEndTheBuild) {
+    // An outline that comes back to one of its inner points fills the chain list.
+    fixtures::Plan loop = boxHouse();
+    loop.storeys[0].walls = {
+        {960, -960, 960, 0, 318},
+        {960, 0, 1920, 0, 301},
+        {1920, 0, 1920, 960, 301},
+        {1920, 960, 960, 0, 301},
+    };
+    EXPECT_EQ(errorOf([&] { buildPlan(loop); }), 9);
+    EXPECT_FALSE(build->BildFrame);
+
+    // A head height whose size does not fit 16 bits.
+    fixtures::Plan overflow = boxHouse();
+    overflow.storeys[0].walls[2].headHeight = -32768;
+    EXPECT_EQ(errorOf([&] { buildPlan(overflow); }), 6);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+// Builds whole models offscreen: a program folder with the sample plans and
+// textures made once per run, the shared state as start-up leaves it, a fake
+// 3D window and a recorder of the progress window.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeSceneWindow.h"
+#include "PlanWriter.h"
+#include "SamplePlans.h"
+#include "scene/ModelBuild.h"
+#include "shell/BuildProgress.h"
+
+namespace modeltest {
+
+class RecordingProgress : public BuildProgress {
+public:
+    // Every call in order, as "phase TEXT", "counter TEXT", "min V", "max V", "value V", "events".
+    std::vector<std::string> calls;
+    std::vector<std::string> phases;
+
+    void setPhaseText(const std::string& text) override;
+    void setCounterText(const std::string& text) override { calls.push_back("counter " + text); }
+    void setBarMin(float value) override { calls.push_back("min " + number(value)); }
+    void setBarMax(float value) override { calls.push_back("max " + number(value)); }
+    void setBarValue(float value) override { calls.push_back("value " + number(value)); }
+    void letEventsRun() override { calls.push_back("events"); }
+
+private:
+    static std::string number(float v);
+};
+
+class ModelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads plan `planNo` of the program folder's data and builds its model.
+    void buildSample(const std::string& planNo);
+    // Writes the plan under its own number, loads it and builds its model.
+    void buildPlan(const fixtures::Plan& plan);
+    void loadAndBuild();
+
+    // The four visuals of the model frame: ground, structure, roofs, fittings.
+    const rm::MeshBuilder& visual(int i) const;
+    rm::Image render();
+
+    static std::string programFolder;
+    FakeSceneWindow window;
+    RecordingProgress progress;
+    std::unique_ptr<ModelBuild> build;
+    std::vector<int> loadErrors;
+};
+
+// The sample plan of that number.
+const appdir::SamplePlan& sampleNamed(const std::string& planNo);
+
+// A plain one-storey box house with walls and one of each opening, for the tests that change a plan.
+fixtures::Plan boxHouse();
+
+}  // namespace modeltest

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ModelTestSupport.h"
+#include "SamplePlans.h"
+#include "platform/rm/Frame.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using namespace modeltest;
+using fixtures::Int16;
+
+// Records on storey 2 of a plan without rooms or roofs: the structure then
+// holds what the wall pass built and nothing else.
+fixtures::Plan upperStoreyPlan(const std::vector<fixtures::Wall>& walls) {
+    fixtures::Plan plan;
+    plan.storeys.resize(2);
+    plan.storeys[1].walls = walls;
+    return plan;
+}
+
+float topOf(const rm::MeshBuilder& mesh) {
+    float top = -1e9f;
+    for (int i = 0; i < mesh.vertexCount(); ++i) top = std::max(top, mesh.vertex(i).y);
+    return top;
+}
+
+struct CodeCase {
+    Int16 kabeCode;
+    bool builds;
+};
+
+class WallCodes : public ModelTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(WallCodes, OnlyWallKindsAndChainHeadsBuild) {
+    buildPlan(upperStoreyPlan({{0, 0, 1920, 0, GetParam().kabeCode}}));
+    EXPECT_EQ(visual(1).faceCount() > 0, GetParam().builds) << GetParam().kabeCode;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, WallCodes,
+                         ::testing::Values(CodeCase{318, true}, CodeCase{1318, true}, CodeCase{305, false},
+                                           CodeCase{301, false}, CodeCase{100, false}, CodeCase{101, true},
+                                           CodeCase{1218, true}, CodeCase{18, true}, CodeCase{-1, false},
+                                           CodeCase{-101, false}, CodeCase{-318, false}));
+
+}  // namespace
+
+namespace {
+
+using namespace modeltest;
+
+class WallPass : public ModelTest {};
+
+// A post at a wall's end is inside the wall when walls are drawn as walls.
+TEST_F(WallPass, PostsInsideWallEndsAreLeftOut) {
+    const fixtures::Wall wall{0, 0, 1920, 0, 101};
+    const fixtures::Wall post{0, 0, 0, 0, 3};
+    buildPlan(upperStoreyPlan({wall}));
+    const int wallOnly = visual(1).faceCount();
+    buildPlan(upperStoreyPlan({wall, post}));
+    EXPECT_EQ(visual(1).faceCount(), wallOnly);
+
+    shared().SetVal(14) = 1;
+    buildPlan(upperStoreyPlan({wall, post}));
+    EXPECT_GT(visual(1).faceCount(), wallOnly);
+
+    // A wall code of 301 carries the chain mark's hundreds digit and hides nothing.
+    shared().SetVal(14) = 0;
+    buildPlan(upperStoreyPlan({{0, 0, 1920, 0, 301}, post}));
+    EXPECT_GT(visual(1).faceCount(), 0);
+}
+
+TEST_F(WallPass, HiddenFittingsKeepTheirWalls) {
+    const fixtures::Wall window{0, 0, 1920, 0, 4, 11, 1100, 2000};
+    buildPlan(upperStoreyPlan({window}));
+    const int walls = visual(1).faceCount();
+    EXPECT_GT(visual(3).faceCount(), 0);
+    shared().SetVal(11) = 0;
+    buildPlan(upperStoreyPlan({window}));
+    EXPECT_EQ(visual(3).faceCount(), 0);
+    EXPECT_EQ(visual(1).faceCount(), walls);
+}
+
+// The foundation under an opening record, alone on a hidden storey 1 (FoundHeight 500, FoundStep 450).
+struct OpeningFoundation {
+    Int16 fitSpec, openHeight, headHeight;
+    double blockMm;
+};
+
+class FoundationUnderOpenings : public ModelTest, public ::testing::WithParamInterface<OpeningFoundation> {};
+
+TEST_P(FoundationUnderOpenings, IsLoweredWhereTheFittingReachesBelowTheFloor) {
+    const OpeningFoundation c = GetParam();
+    fixtures::Plan plan;
+    plan.storeys.resize(1);
+    plan.storeys[0].walls = {{0, 0, 1920, 0, 4, c.fitSpec, c.openHeight, c.headHeight}};
+    shared().SetVal(5) = 0;
+    buildPlan(plan);
+    EXPECT_NEAR(topOf(visual(1)), c.blockMm * 96 / 1820 / 10, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FoundationUnderOpenings,
+                         ::testing::Values(OpeningFoundation{44, 2000, 2000, 50},    // low-floor entrance
+                                           OpeningFoundation{44, -2000, 2000, 500},  // interior: no code 44
+                                           OpeningFoundation{0, 0, 0, 500},          // 1800 mm from the floor
+                                           OpeningFoundation{1, 2200, 2000, 300}));  // 200 mm below the floor
+
+}  // namespace
+
+namespace {
+
+using namespace modeltest;
+
+std::vector<std::array<long, 3>> cornersOf(const rm::MeshBuilder& mesh) {
+    std::vector<std::array<long, 3>> corners;
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        const rm::Vector v = mesh.vertex(i);
+        corners.push_back({std::lround(v.x * 1000), std::lround(v.y * 1000), std::lround(v.z * 1000)});
+    }
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+// A wall under a sloping roof has the same shape whichever end it was drawn from.
+TEST_F(WallPass, WallsFollowTheRoofWhicheverWayTheyAreDrawn) {
+    fixtures::Plan plan = sampleNamed("000001").plan;
+    buildPlan(plan);
+    const auto forward = cornersOf(visual(1));
+    int reversed = 0;
+    for (fixtures::Wall& w : plan.storeys[0].walls) {
+        if (w.kabeCode != 1) continue;
+        std::swap(w.x1, w.x2);
+        std::swap(w.y1, w.y2);
+        ++reversed;
+    }
+    ASSERT_GT(reversed, 0);
+    buildPlan(plan);
+    EXPECT_EQ(cornersOf(visual(1)), forward);
+}
+
+}  // namespace
