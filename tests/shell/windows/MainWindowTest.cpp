@@ -252,7 +252,11 @@ TEST_F(MainWindowTest, EndingWhileTheViewOpensReleasesNothingUnderTheOpener) {
     writePlan(500, {1});
     QPointer<QWidget> view;
     start({}, [&](MDIKForm& main) {
-        CGStart(main);
+        {
+            ModalScript settings;
+            settings.click(QStringLiteral("中　　止"));
+            CGStart(main);
+        }
         view = children().front()->widget();
         // The build lets events run: the user closes the main window and says Yes.
         ModalScript script;

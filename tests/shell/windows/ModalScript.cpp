@@ -36,6 +36,17 @@ ModalScript& ModalScript::answer(int button, Seen* seen) {
     });
 }
 
+ModalScript& ModalScript::click(const QString& caption) {
+    return then([caption](QWidget* w) {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == caption) {
+                b->click();
+                return;
+            }
+        w->close();
+    });
+}
+
 void ModalScript::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;

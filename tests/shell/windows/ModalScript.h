@@ -32,6 +32,8 @@ public:
         int icon = 0;            // QMessageBox::Icon
     };
     ModalScript& answer(int button, Seen* seen = nullptr);
+    // The next modal window's push button captioned `caption` is clicked.
+    ModalScript& click(const QString& caption);
 
     // Every step has run.
     bool done() const { return steps_.empty(); }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include "ModalScript.h"
 #include "shell/Shared.h"
 #include "shell/Startup.h"
 #include "viewer/CGStart.h"
@@ -29,7 +30,13 @@ void ProgramFixture::TearDown() {
 
 void ProgramFixture::start(const QString& commandLine, ViewOpener openView) {
     lock_ = std::make_unique<ui::InstanceLock>(folder_.filePath(QStringLiteral("run")), QStringLiteral("Mrn3d.lock"));
-    ViewOpener opener = [this, real = openView ? openView : ViewOpener(CGStart)](MDIKForm& main) {
+    // The real opener's settings dialog is cancelled: the view opens empty.
+    const ViewOpener cancelledOpener = [](MDIKForm& main) {
+        ModalScript settings;
+        settings.click(QStringLiteral("中　　止"));
+        CGStart(main);
+    };
+    ViewOpener opener = [this, real = openView ? openView : cancelledOpener](MDIKForm& main) {
         ++opened_;
         real(main);
     };

@@ -22,8 +22,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs start-up with `commandLine`; the opener is `openView` (the real
-    // interim opener when none is given).
+    // Runs start-up with `commandLine`; the opener is `openView` (when none
+    // is given, the real opener with its settings dialog cancelled).
     void start(const QString& commandLine = {}, ViewOpener openView = {});
 
     QString appDir() const;

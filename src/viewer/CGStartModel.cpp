@@ -1,0 +1,4 @@
+#include "model/ModelAssembly.h"
+#include "viewer/CGStart.h"
+
+void CGStart(MDIKForm& main) { CGStartWith(main, aaa); }

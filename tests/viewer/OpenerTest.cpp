@@ -1,0 +1,157 @@
+// The view opener and the build driver: the order of the opening, the
+// settings dialog's answer, failing builds and rebuilds.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMessageBox>
+
+#include "ViewerFixture.h"
+#include "platform/ui/Pointer.h"
+#include "platform/vb/RuntimeError.h"
+#include "shell/Shared.h"
+
+namespace {
+
+void clickIn(QWidget* window, const QString& caption) {
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->text() == caption) return b->click();
+    ADD_FAILURE() << "no button " << caption.toStdString();
+    window->close();
+}
+
+bool progressShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FormBild") && w->isVisible()) return true;
+    return false;
+}
+
+}  // namespace
+
+class OpenerTest : public ViewerFixture {
+protected:
+    bool motionControlsShown() const {
+        return panelControl<QGroupBox>("Frame1")->isVisible() && panelControl<QGroupBox>("Frame2")->isVisible() &&
+               panelControl("Command10")->isVisible() && panelControl("Command15")->isVisible() &&
+               panelControl<QComboBox>("Combo1")->isVisible();
+    }
+};
+
+TEST_F(OpenerTest, ShowsBothWindowsAndLoadsThePlanBeforeAskingThenBuildsOnlyWhenConfirmed) {
+    for (const QString& answer : {Start, Cancel}) {
+        SCOPED_TRACE(answer.toStdString());
+        builds = 0;
+        shared().PageTop = 3;
+        ModalScript script;
+        script.then([&](QWidget* settings) {
+            EXPECT_EQ(settings->windowTitle(), QStringLiteral("３Ｄ－ＣＧ設定"));
+            EXPECT_TRUE(view()->isVisible());
+            EXPECT_TRUE(panel()->isVisible());
+            EXPECT_FALSE(motionControlsShown());
+            EXPECT_TRUE(panelControl("Command1")->isVisible());
+            const Shared& s = shared();
+            EXPECT_EQ(s.CgMode, 1);
+            EXPECT_EQ(s.HeyaCnt(1), 2);
+            EXPECT_EQ(s.Kai, 1);
+            EXPECT_EQ(s.ElmNo, 0);
+            EXPECT_EQ(s.PageTop, 0);
+            clickIn(settings, answer);
+        });
+        openPlan();
+        EXPECT_TRUE(script.done());
+        const bool confirmed = answer == Start;
+        EXPECT_EQ(builds, confirmed ? 1 : 0);
+        EXPECT_EQ(motionControlsShown(), confirmed);
+        EXPECT_TRUE(panelControl("Command1")->isVisible());
+        EXPECT_EQ(shared().CgMode, 1);
+        EXPECT_FALSE(progressShown());
+        EXPECT_EQ(ui::screenPointer(), ui::PointerKind::Default);
+        EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::View);
+        action("Fmenu13")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OpenerTest, AfterACancelledOpening3DHyoujiAsksAgainWithoutTheKeepBoxAndBuilds) {
+    openView(Cancel);
+    ModalScript script;
+    bool keepShown = true;
+    script.then([&](QWidget* settings) {
+        keepShown = settings->findChild<QWidget*>(QStringLiteral("Check6"))->isVisible();
+        clickIn(settings, Start);
+    });
+    panelControl("Command1")->click();
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(keepShown);
+    EXPECT_EQ(shared().DspPosFlg, 0);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(motionControlsShown());
+}
+
+TEST_F(OpenerTest, AFailingFirstBuildIsReportedAndItsAnswerDecides) {
+    struct Case {
+        std::int32_t error;
+        QMessageBox::StandardButton answer;
+        int builds;
+        int cgMode;
+        bool controls;
+    };
+    const Case cases[] = {
+        {6, QMessageBox::Ok, 1, 9, false},      // leave: the view stays, CgMode 9
+        {57, QMessageBox::Retry, 2, 1, true},   // the whole build again
+        {57, QMessageBox::Ignore, 1, 1, false},  // on with the last step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        builds = 0;
+        assemble = [&](ModelBuild& b) {
+            EXPECT_EQ(ui::screenPointer(), ui::PointerKind::Hourglass);
+            EXPECT_TRUE(progressShown());
+            if (builds == 1) throw vb::RuntimeError(c.error);
+            boxModel(b);
+        };
+        ModalScript script;
+        ModalScript::Seen seen;
+        script.click(Start).answer(c.answer, &seen);
+        openPlan();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(seen.title, QStringLiteral("エラー確認"));
+        EXPECT_EQ(builds, c.builds);
+        EXPECT_EQ(shared().CgMode, c.cgMode);
+        EXPECT_EQ(motionControlsShown(), c.controls);
+        // The failed build took its progress window and its hourglass with it.
+        EXPECT_FALSE(progressShown());
+        EXPECT_EQ(ui::screenPointer(), ui::PointerKind::Default);
+        EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::View);
+        action("Fmenu13")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OpenerTest, AFailingRebuildIsReportedWhileTheMenusStandAsInAnOpening) {
+    openView(Start);
+    MDIKForm::MenuState during = MDIKForm::MenuState::Idle;
+    assemble = [&](ModelBuild&) {
+        during = window_->menuState();
+        throw vb::RuntimeError(6);
+    };
+    ModalScript script;
+    ModalScript::Seen seen;
+    script.click(Start).answer(QMessageBox::Ok, &seen);
+    panelControl("Command1")->click();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(during, MDIKForm::MenuState::Opening);
+    EXPECT_EQ(seen.title, QStringLiteral("エラー確認"));
+    EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::View);
+    EXPECT_EQ(shared().CgMode, 9);
+    EXPECT_FALSE(progressShown());
+    EXPECT_EQ(ended_, 0);
+    // The panel takes clicks again: the next rebuild runs.
+    assemble = boxModel;
+    ModalScript again;
+    again.click(Start);
+    panelControl("Command1")->click();
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(shared().CgMode, 1);
+}

@@ -1,0 +1,154 @@
+// The settings dialog: what it shows of the shared settings, what "開　　始"
+// writes back and what "中　　止" leaves alone.
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "ViewerFixture.h"
+#include "shell/Shared.h"
+#include "viewer/Form3Ddef.h"
+
+namespace {
+
+// The chooser answers with `color`, or is cancelled when it is not valid.
+ModalScript::Step choose(QColor color) {
+    return [color](QWidget* w) {
+        auto* chooser = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(chooser, nullptr);
+        if (!color.isValid()) return chooser->reject();
+        chooser->setCurrentColor(color);
+        chooser->accept();
+    };
+}
+
+}  // namespace
+
+class SettingsDialogTest : public ViewerFixture {
+protected:
+    void SetUp() override {
+        ViewerFixture::SetUp();
+        Shared& s = shared();
+        // Two storeys, the second without rooms.
+        s.KaiTaka(9) = 2;
+        s.HeyaCnt(1) = 3;
+        s.HeyaCnt(2) = 1;
+        s.SetVal(2) = 1;  // roof of storey 3: hidden, and must come back as it was
+        s.SetVal(7) = 0;  // storey 3
+        s.ColTbl(3, 0) = 128.0f / 255.0f;
+        s.ColTbl(3, 1) = 0.3f;  // 76.5 steps: rounds to the even 76
+        s.ColTbl(3, 2) = 1.0f;
+        dialog = std::make_unique<Form3Ddef>(*window_);
+    }
+    // The dialog goes before its main window.
+    void TearDown() override {
+        dialog.reset();
+        ViewerFixture::TearDown();
+    }
+    template <typename T = QCheckBox>
+    T* control(const char* name) const {
+        T* c = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void click(const QString& caption) const {
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == caption) return b->click();
+        ADD_FAILURE() << "no button " << caption.toStdString();
+    }
+    void pickColours() {
+        ModalScript script;
+        script.then(choose(QColor(10, 20, 30))).then(choose(QColor()));
+        control<QPushButton>("Picture1_5")->click();
+        control<QPushButton>("Picture1_6")->click();
+        EXPECT_TRUE(script.done());
+    }
+
+    std::unique_ptr<Form3Ddef> dialog;
+};
+
+TEST_F(SettingsDialogTest, ShowsTheSettingsWithTheBoxesOfMissingStoreysHiddenOrDisabled) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("３Ｄ－ＣＧ設定"));
+    for (const char* prefix : {"Check1_", "Check2_"}) {
+        for (int i = 0; i < 5; ++i) {
+            const QCheckBox* box = control((prefix + std::to_string(i)).c_str());
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(box->isHidden(), i >= 2);
+            EXPECT_EQ(box->isEnabled(), i != 1);
+            EXPECT_TRUE(box->isChecked() || (prefix[5] == '2' && i == 2));
+        }
+    }
+    EXPECT_FALSE(control("Check3")->isChecked());
+    EXPECT_TRUE(control("Check4")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option2_0")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option1_1")->isChecked());
+    EXPECT_EQ(control<QSlider>("Slider1")->value(), 6);
+    EXPECT_EQ(control<QSlider>("Slider2")->value(), 8);
+    EXPECT_TRUE(control("Check6")->isChecked());
+    EXPECT_TRUE(control("Check6")->isHidden());
+    int disabled = 0;
+    for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+        for (const char* caption : {"ﾃｸｽﾁｬ設定", "設定保存", "初期値"})
+            disabled += b->text() == QString::fromUtf8(caption) && !b->isEnabled();
+    EXPECT_EQ(disabled, 3);
+}
+
+TEST_F(SettingsDialogTest, StartWritesEveryControlBackAndConfirms) {
+    Shared& s = shared();
+    s.DspPosFlg = 1;
+    dialog = std::make_unique<Form3Ddef>(*window_);
+    EXPECT_FALSE(control("Check6")->isHidden());
+    control("Check1_0")->setChecked(false);
+    control("Check3")->setChecked(true);
+    control("Check7")->setChecked(false);
+    control("Check8")->setChecked(false);
+    control("Check6")->setChecked(false);
+    control<QRadioButton>("Option2_1")->setChecked(true);
+    control<QRadioButton>("Option1_0")->setChecked(true);
+    control<QSlider>("Slider1")->setValue(0);
+    control<QSlider>("Slider2")->setValue(10);
+    pickColours();
+    click(Start);
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(s.CgMode, 9);
+    EXPECT_EQ(s.DspPosFlg, 0);
+    const std::pair<int, int> expected[] = {{0, 0}, {1, 1}, {2, 1}, {5, 1}, {6, 1}, {7, 0}, {10, 1}, {11, 1},
+                                            {12, 1}, {13, 0}, {14, 1}, {15, 0}, {16, 0}, {17, 0}, {18, 0}, {19, 10}};
+    for (const auto& [index, value] : expected) EXPECT_EQ(s.SetVal(index), value) << "SetVal " << index;
+    EXPECT_FLOAT_EQ(s.ColTbl(3, 0), 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(s.ColTbl(3, 1), 76.0f / 255.0f);
+    EXPECT_FLOAT_EQ(s.ColTbl(3, 2), 1.0f);
+    EXPECT_FLOAT_EQ(s.ColTbl(5, 0), 10.0f / 255.0f);
+    EXPECT_FLOAT_EQ(s.ColTbl(5, 1), 20.0f / 255.0f);
+    EXPECT_FLOAT_EQ(s.ColTbl(5, 2), 30.0f / 255.0f);
+
+    // The stored steps show again as the same channels.
+    Form3Ddef again(*window_);
+    auto* swatch = again.findChild<QPushButton*>(QStringLiteral("Picture1_3"));
+    EXPECT_EQ(swatch->palette().color(QPalette::Button), QColor(128, 76, 255));
+}
+
+TEST_F(SettingsDialogTest, CancelAndTheWindowFrameChangeNoSetting) {
+    Shared& s = shared();
+    s.DspPosFlg = 1;
+    const Shared before = s;
+    for (const bool byFrame : {false, true}) {
+        s.CgMode = 5;
+        dialog = std::make_unique<Form3Ddef>(*window_);
+        control("Check1_0")->setChecked(false);
+        control("Check6")->setChecked(false);
+        control<QSlider>("Slider1")->setValue(1);
+        pickColours();
+        if (byFrame)
+            dialog->reject();
+        else
+            click(Cancel);
+        EXPECT_EQ(s.CgMode, byFrame ? 5 : 1);
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(s.SetVal(i), before.SetVal(i)) << i;
+        for (int row = 0; row < 12; ++row)
+            for (int c = 0; c < 3; ++c) EXPECT_EQ(s.ColTbl(row, c), before.ColTbl(row, c));
+        EXPECT_EQ(s.DspPosFlg, 1);
+    }
+}
