@@ -15,6 +15,8 @@ QColor colorOf(std::uint32_t value) {
 ColorSwatch::ColorSwatch(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
     setAutoFillBackground(true);
+    // Enter starts the build from anywhere in the dialog, not a colour chooser.
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, &ColorSwatch::choose);
     setValue(0);
 }

@@ -196,6 +196,7 @@ QWidget* Form3Ddef::createButtons() {
     layout->addStretch(1);
     auto* start = new QPushButton(QStringLiteral("開　　始"));
     auto* stop = new QPushButton(QStringLiteral("中　　止"));
+    start->setDefault(true);
     connect(start, &QPushButton::clicked, this, &Form3Ddef::confirm);
     connect(stop, &QPushButton::clicked, this, &Form3Ddef::cancel);
     layout->addWidget(start);
