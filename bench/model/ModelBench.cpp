@@ -17,15 +17,6 @@
 
 namespace {
 
-class SilentProgress : public BuildProgress {
-public:
-    void setPhaseText(const std::string&) override {}
-    void setCounterText(const std::string&) override {}
-    void setBarMin(float) override {}
-    void setBarMax(float) override {}
-    void setBarValue(float) override {}
-    void letEventsRun() override {}
-};
 
 void BM_BuildTwoStoreyHouse(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("mrn3d-model-bench-" + std::to_string(::getpid()));
@@ -43,7 +34,7 @@ void BM_BuildTwoStoreyHouse(benchmark::State& state) {
     PlanLoad([](std::int32_t) { return 0; });
 
     FakeSceneWindow window;
-    SilentProgress progress;
+    NoProgress progress;
     ModelBuild build(window, window, progress);
     for (auto _ : state) {
         aaa(build);

@@ -61,15 +61,6 @@ fixtures::Plan fullPlan() {
     return plan;
 }
 
-class NoProgress : public BuildProgress {
-public:
-    void setPhaseText(const std::string&) override {}
-    void setCounterText(const std::string&) override {}
-    void setBarMin(float) override {}
-    void setBarMax(float) override {}
-    void setBarValue(float) override {}
-    void letEventsRun() override {}
-};
 
 class NoMeshes : public roof::RoofMeshes {
 public:

@@ -19,6 +19,18 @@ public:
     virtual void letEventsRun() = 0;
 };
 
+// A progress target that shows nothing: for builds without a progress window
+// and for a 3D window between builds.
+class NoProgress final : public BuildProgress {
+public:
+    void setPhaseText(const std::string&) override {}
+    void setCounterText(const std::string&) override {}
+    void setBarMin(float) override {}
+    void setBarMax(float) override {}
+    void setBarValue(float) override {}
+    void letEventsRun() override {}
+};
+
 // Starts a phase of `items` items: the phase text, the bar's range when there
 // are at least two items, then pending events.
 void beginPhase(BuildProgress& progress, const std::string& text, int items);

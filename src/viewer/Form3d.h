@@ -23,7 +23,7 @@
 #include "scene/ModelBuild.h"
 #include "scene/SceneHost.h"
 #include "scene/SceneWindow.h"
-#include "viewer/IdleProgress.h"
+#include "shell/BuildProgress.h"
 #include "viewer/ModelAssembler.h"
 
 class Form3dmenu;
@@ -112,7 +112,9 @@ private:
     void releaseScene();
 
     ModelAssembler assemble_;
-    IdleProgress idle_;
+    // Between builds nothing is shown, so a stray report never reaches a
+    // progress window that has already gone.
+    NoProgress idle_;
     ModelBuild build_;
     QPointer<Form3dmenu> panel_;
     QElapsedTimer clock_;

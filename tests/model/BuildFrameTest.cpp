@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include <cmath>
 #include <functional>
 
@@ -28,14 +30,6 @@ float topOf(const rm::MeshBuilder& mesh) {
     return top;
 }
 
-std::int32_t errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(BuildFrame, SetUpFailureBuildsAndRendersNothing) {
     window.rect = {100, 50, 100, 50};  // no client area

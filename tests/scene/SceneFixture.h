@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include <functional>
 
 #include "FakeSceneWindow.h"
@@ -20,12 +22,3 @@ protected:
     Dx7D3drmSupport dx{window};
 };
 
-// The error number a call raises; 0 when it raises none.
-inline std::int32_t errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}

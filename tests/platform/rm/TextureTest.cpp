@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -40,14 +42,6 @@ void inFolder(const fs::path& dir, F f) {
     fs::current_path(before);
 }
 
-std::int32_t errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Texture, LoadsA24BitBmpTopRowFirst) {
     TempFolder dir;

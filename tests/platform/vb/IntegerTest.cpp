@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include "platform/vb/RuntimeError.h"
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Integer, ArithmeticRaisesOverflowOutsideSixteenBits) {
     EXPECT_EQ(vb::add16(32766, 1), 32767);

@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Table, IndexesWithinBoundsOnlyAndRedimZeroes) {
     vb::Table<short, 3> t{{1, 9}, {1, 5}, {0, 3010}};

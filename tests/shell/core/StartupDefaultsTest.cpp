@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorOf.h"
+
 #include "platform/vb/RuntimeError.h"
 #include "shell/Shared.h"
 
@@ -21,14 +23,6 @@ protected:
     Shared& s = shared();
 };
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vb::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(StartupDefaultsTest, DisplaySettings) {
     const int setVal[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0, 1, 6, 1, 1, 8};
