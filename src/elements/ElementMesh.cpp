@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "platform/rm/Errors.h"
+#include "platform/vb/RuntimeError.h"
 #include "scene/ModelBuild.h"
+#include "shell/Helpers.h"
 #include "shell/Shared.h"
 
 namespace elements {
@@ -40,8 +43,14 @@ void glassColour(ModelBuild& b, int row, int opacitySetting) {
 }
 
 std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::string& name) {
+    if (name.empty() || FileChk(name) == 0) return nullptr;
     dx.AddSearchPath(shared().AppDir);
-    return dx.LoadTexture(name);
+    try {
+        return dx.LoadTexture(name);
+    } catch (const vb::RuntimeError& e) {
+        if (e.number() != rm::err::LoadFailed) throw;
+        return nullptr;
+    }
 }
 
 float sceneHeight(double mm) { return static_cast<float>(mm * 96 / shared().ModuleLen / 10); }

@@ -34,7 +34,9 @@ void colourRow(rm::MeshBuilder& mesh, int row);
 // MBuild in the glass colour of row `row` with the opacity setting SetVal(opacitySetting) in tenths.
 void glassColour(ModelBuild& b, int row, int opacitySetting);
 
-// A texture file of the parts folder, the program folder added to the search path first.
+// A texture file of the parts folder, the program folder added to the search
+// path first; nothing when the name is empty, the file cannot be opened or it
+// holds no picture, so that the element takes its colour instead.
 std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::string& name);
 
 // Scene units of a height in millimetres: mm x 96 / ModuleLen / 10.

@@ -6,7 +6,6 @@
 #include "elements/ElementMesh.h"
 #include "scene/ModelBuild.h"
 #include "shell/Codes.h"
-#include "shell/Helpers.h"
 #include "shell/Shared.h"
 
 namespace {
@@ -66,12 +65,13 @@ void TAtext(ModelBuild& b, Integer TGA1, Integer A2, Integer A3, Integer A4) {
     const PanelSlot picked = panelSlot(TGA1, A2, A3);
     if (picked.requiredSwitch && s.TexOn(*picked.requiredSwitch) == 0) return;
     const std::string name = picked.slot ? s.TexName(*picked.slot) : std::string();
-    if (name.empty() || FileChk(name) == 0) {
+    const std::shared_ptr<rm::Texture> texture = elements::loadPartTexture(b.DxSup(), name);
+    if (!texture) {
         elements::glassColour(b, PlainGlassRow, PlainOpacity);
         return;
     }
     elements::glassColour(b, PictureGlassRow, PictureOpacity);
-    b.MBuild->setTexture(elements::loadPartTexture(b.DxSup(), name));
+    b.MBuild->setTexture(texture);
     // A panel of no height has no vertices to stretch the picture over.
     if (b.MBuild->vertexCount() > 0) stretchPicture(*b.MBuild, A4 != 0);
 }

@@ -4,7 +4,6 @@
 
 #include "elements/ElementMesh.h"
 #include "scene/ModelBuild.h"
-#include "shell/Helpers.h"
 #include "shell/Shared.h"
 
 namespace elements {
@@ -45,11 +44,12 @@ void setTextureCoordinates(rm::MeshBuilder& piece, const WallLine& line, const P
 
 void textureOrColour(ModelBuild& b, rm::MeshBuilder& piece, const std::string& name, const WallLine& line,
                      const PieceVertices& pv) {
-    if (FileChk(name) == 0) {
+    const std::shared_ptr<rm::Texture> texture = loadPartTexture(b.DxSup(), name);
+    if (!texture) {
         colourRow(piece, WallColourRow);
         return;
     }
-    piece.setTexture(loadPartTexture(b.DxSup(), name));
+    piece.setTexture(texture);
     setTextureCoordinates(piece, line, pv);
 }
 

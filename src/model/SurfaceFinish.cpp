@@ -3,13 +3,11 @@
 #include "elements/ElementMesh.h"
 #include "model/Units.h"
 #include "scene/Dx7D3drmSupport.h"
-#include "shell/Helpers.h"
 
 namespace model {
 
 std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, const std::string& name) {
-    if (!switchOn || name.empty() || FileChk(name) == 0) return nullptr;
-    return elements::loadPartTexture(dx, name);
+    return switchOn ? elements::loadPartTexture(dx, name) : nullptr;
 }
 
 void planTextureCoordinates(rm::MeshBuilder& mesh, int count) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "ElementsFixture.h"
@@ -19,6 +20,10 @@ protected:
     void SetUp() override {
         ElementsTest::SetUp();
         for (const int slot : {17, 97, 109, 112, 113, 114, 136}) giveTexture(slot);
+        // Exterior panel kind 3, tall: a file that opens but holds no picture.
+        const std::string junk = folder + "/junk.bmp";
+        std::ofstream(junk) << "not a bitmap";
+        shared().TexName(118) = junk;
     }
     // A fresh panel in a colour of its own, then the finish; what the panel shows.
     std::string finish(int side, int code, int height, int mirror = 0) {
@@ -54,6 +59,7 @@ TEST_F(PanelFinish, PanelSlots) {
         {"exterior panel 9: an interior-wall picture", 0, 9, 1800, "tex136.bmp alpha 0.8"},
         {"slot 170 has no name", 0, 20, 1000, "glass alpha 0.6"},
         {"picture file missing", 0, 2, 1800, "glass alpha 0.6"},
+        {"picture file that holds no picture", 0, 3, 1800, "glass alpha 0.6"},
     };
     for (const C& c : cases) EXPECT_EQ(finish(c.side, c.code, c.height), c.shows) << c.name;
 }
