@@ -33,6 +33,9 @@ void colourRow(rm::MeshBuilder& mesh, int row);
 
 // MBuild in the glass colour of row `row` with the opacity setting SetVal(opacitySetting) in tenths.
 void glassColour(ModelBuild& b, int row, int opacitySetting);
+// The glass rows of the colour table with their opacity settings: without and with a picture.
+inline constexpr int PlainGlassRow = 10, PlainOpacity = 16;
+inline constexpr int PictureGlassRow = 11, PictureOpacity = 19;
 
 // A texture file of the parts folder, the program folder added to the search
 // path first; nothing when the name is empty, the file cannot be opened or it

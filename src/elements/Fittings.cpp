@@ -14,8 +14,6 @@ using vb::Integer;
 
 constexpr int ExteriorFrameRow = 8;
 constexpr int InteriorFrameRow = 9;
-constexpr int PlainGlassRow = 10;
-constexpr int PlainOpacity = 16;
 constexpr int StormShutterSetting = 18;
 constexpr float PaneMaterialPower = 50;
 
@@ -62,7 +60,7 @@ void Hiki(ModelBuild& b, Integer Tgfk, float X1, float X2, float Y1, float Y2, I
     frameBox(b, X2, X2, Y2, Y2, openHeight - bar, bar, frameRow, middle);
 
     Sikaku(b, X1 / 10, X2 / 10, Y1 / 10, Y2 / 10, openHeight - bar, AT / 40);
-    elements::glassColour(b, PlainGlassRow, PlainOpacity);
+    elements::glassColour(b, elements::PlainGlassRow, elements::PlainOpacity);
     b.MBuild->setMaterial(b.DxSup().CreateMaterial(PaneMaterialPower));
     TAtext(b, Tgfk, paneCode(Tgfk, Mi, code), th, paneMirror(X1, X2, Y1, Y2));
     placeInGroup(b, X1, middle, Y2);

@@ -15,10 +15,6 @@ using vb::Integer;
 constexpr int EntranceSwitch = 13;
 constexpr int ExteriorPanelSwitch = 14;
 constexpr int InteriorPanelSwitch = 15;
-constexpr int PlainGlassRow = 10;
-constexpr int PictureGlassRow = 11;
-constexpr int PlainOpacity = 16;
-constexpr int PictureOpacity = 19;
 constexpr int FirstExteriorPanelSlot = 112;
 
 // PanelRow: the tall, middle or low picture of an exterior panel kind.
@@ -67,10 +63,10 @@ void TAtext(ModelBuild& b, Integer TGA1, Integer A2, Integer A3, Integer A4) {
     const std::string name = picked.slot ? s.TexName(*picked.slot) : std::string();
     const std::shared_ptr<rm::Texture> texture = elements::loadPartTexture(b.DxSup(), name);
     if (!texture) {
-        elements::glassColour(b, PlainGlassRow, PlainOpacity);
+        elements::glassColour(b, elements::PlainGlassRow, elements::PlainOpacity);
         return;
     }
-    elements::glassColour(b, PictureGlassRow, PictureOpacity);
+    elements::glassColour(b, elements::PictureGlassRow, elements::PictureOpacity);
     b.MBuild->setTexture(texture);
     // A panel of no height has no vertices to stretch the picture over.
     if (b.MBuild->vertexCount() > 0) stretchPicture(*b.MBuild, A4 != 0);

@@ -61,7 +61,7 @@ void buildPane(Assembly& a, const WallRecord& r, Integer interiorFlag) {
     const OpeningLevels l = levels(r);
     Sikaku(a.b, r.PX1 / 10, r.PX2 / 10, r.PY1 / 10, r.PY2 / 10, static_cast<float>(l.open - l.F),
            static_cast<float>(l.F));
-    elements::glassColour(a.b, 10, 16);
+    elements::glassColour(a.b, elements::PlainGlassRow, elements::PlainOpacity);
     a.b.MBuild->setMaterial(a.dx.CreateMaterial(50));
     GlassPanel(a, interiorFlag, r.FitSpec, r.OpenHeight);
     a.place(r.PX1 / 10, static_cast<float>(l.middle), r.PY2 / 10);
