@@ -42,26 +42,33 @@ inline std::uint32_t sampleNearest(const TextureView& t, float u, float v) {
     return t.texels[static_cast<std::size_t>(y) * t.width + x];
 }
 
+// The four texels around a bilinear sample: columns x0, x1 of rows row0, row1,
+// wrapped. x0 and y0 arrive as -1 .. size - 1 (texel centres lie at i + 0.5).
+struct TexelQuad {
+    std::uint32_t c00, c10, c01, c11;
+};
+inline TexelQuad texelQuad(const TextureView& t, int x0, int y0) {
+    if (x0 < 0 || x0 >= t.width) x0 = t.width - 1;
+    if (y0 < 0 || y0 >= t.height) y0 = t.height - 1;
+    const int x1 = x0 + 1 == t.width ? 0 : x0 + 1, y1 = y0 + 1 == t.height ? 0 : y0 + 1;
+    const std::uint32_t* row0 = t.texels + static_cast<std::size_t>(y0) * t.width;
+    const std::uint32_t* row1 = t.texels + static_cast<std::size_t>(y1) * t.width;
+    return {row0[x0], row0[x1], row1[x0], row1[x1]};
+}
+
 inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
     // Texel centres lie at (i + 0.5) / size; positions in 1/256 of a texel.
     const int fx = static_cast<int>(fraction(u) * (t.fwidth * 256.0f)) - 128;
     const int fy = static_cast<int>(fraction(v) * (t.fheight * 256.0f)) - 128;
-    int x0 = fx >> 8, y0 = fy >> 8;  // -1 .. size - 1
     const std::uint32_t wx = static_cast<std::uint32_t>(fx & 255), wy = static_cast<std::uint32_t>(fy & 255);
-    if (x0 < 0) x0 = t.width - 1;
-    if (y0 < 0) y0 = t.height - 1;
-    if (x0 >= t.width) x0 = t.width - 1;
-    if (y0 >= t.height) y0 = t.height - 1;
-    const int x1 = x0 + 1 == t.width ? 0 : x0 + 1, y1 = y0 + 1 == t.height ? 0 : y0 + 1;
-    const std::uint32_t* row0 = t.texels + static_cast<std::size_t>(y0) * t.width;
-    const std::uint32_t* row1 = t.texels + static_cast<std::size_t>(y1) * t.width;
+    const TexelQuad q = texelQuad(t, fx >> 8, fy >> 8);
     auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t k) {
         const std::uint32_t rb = (((a & 0xFF00FFu) * (256 - k) + (b & 0xFF00FFu) * k) >> 8) & 0xFF00FFu;
         const std::uint32_t g = (((a & 0x00FF00u) * (256 - k) + (b & 0x00FF00u) * k) >> 8) & 0x00FF00u;
         return rb | g;
     };
-    const std::uint32_t top = mix(row0[x0], row0[x1], wx);
-    const std::uint32_t bottom = mix(row1[x0], row1[x1], wx);
+    const std::uint32_t top = mix(q.c00, q.c10, wx);
+    const std::uint32_t bottom = mix(q.c01, q.c11, wx);
     return 0xFF000000u | mix(top, bottom, wy);
 }
 

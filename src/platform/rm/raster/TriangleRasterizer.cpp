@@ -121,18 +121,11 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
         _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm_srai_epi32(fy, 8));
         alignas(16) std::uint32_t c00[4], c10[4], c01[4], c11[4];
         for (int i = 0; i < 4; ++i) {
-            int x0 = ix[i], y0 = iy[i];
-            if (x0 < 0) x0 = tex.width - 1;
-            if (y0 < 0) y0 = tex.height - 1;
-            if (x0 >= tex.width) x0 = tex.width - 1;
-            if (y0 >= tex.height) y0 = tex.height - 1;
-            const int x1 = x0 + 1 == tex.width ? 0 : x0 + 1, y1 = y0 + 1 == tex.height ? 0 : y0 + 1;
-            const std::uint32_t* t0 = tex.texels + static_cast<std::size_t>(y0) * tex.width;
-            const std::uint32_t* t1 = tex.texels + static_cast<std::size_t>(y1) * tex.width;
-            c00[i] = t0[x0];
-            c10[i] = t0[x1];
-            c01[i] = t1[x0];
-            c11[i] = t1[x1];
+            const TexelQuad q = texelQuad(tex, ix[i], iy[i]);
+            c00[i] = q.c00;
+            c10[i] = q.c10;
+            c01[i] = q.c01;
+            c11[i] = q.c11;
         }
         // Weights 0 .. 255 per pixel, spread over its four 16-bit lanes.
         auto spread = [](__m128i w32, __m128i& lo, __m128i& hi) {
