@@ -1,6 +1,7 @@
 #include "roof/NotchSplit.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace roof {
 
@@ -37,7 +38,7 @@ std::vector<Interval> intervalsAt(const Outline& o, Integer v, Integer other) {
 }
 
 struct IndexChord {
-    int a, b;  // outline point indexes, a left of b
+    int a, b;  // outline point indexes, a left of b or, at a pinch, at one place with b
 };
 
 // The chords at level k where one interval below meets several above.
@@ -54,6 +55,42 @@ void findChords(const Outline& o, const std::vector<Integer>& levels, std::size_
         }
         if (chords.size() >= 2) out.insert(out.end(), chords.begin(), chords.end());
     }
+}
+
+// Two passes of the outline through one place: points there that are not
+// neighbours (two neighbours at one place are an edge of no length).
+std::optional<IndexChord> twoPasses(const Outline& o, Integer x, Integer v) {
+    std::vector<int> at;
+    for (int i = 0; i <= o.last(); ++i)
+        if (o[i].x == x && o[i].y == v) at.push_back(i);
+    for (std::size_t m = 0; m < at.size(); ++m)
+        for (std::size_t n = m + 1; n < at.size(); ++n)
+            if (o.next(at[m]) != at[n] && o.next(at[n]) != at[m]) return IndexChord{at[m], at[n]};
+    return std::nullopt;
+}
+
+// Where the outline touches itself on its lowest level: two parts of the band
+// above meet in one point there, the apex of a notch that opens towards
+// greater y. Nothing below joins the two, so the outline is split at that
+// point, between two of its passes through it; a level edge that runs through
+// the point gets a point of its own there first.
+void findPinches(Outline& o, const std::vector<Integer>& levels, std::vector<IndexChord>& out) {
+    if (levels.size() < 2) return;
+    const Integer v = levels[0];
+    const std::vector<Interval> above = intervalsAt(o, v, levels[1]);
+    std::vector<Integer> apexes;
+    for (std::size_t k = 0; k + 1 < above.size(); ++k)
+        if (above[k].right == above[k + 1].left) apexes.push_back(o[above[k].rightPoint].x);
+
+    for (const Integer x : apexes)
+        for (int i = 0; i <= o.last(); ++i) {
+            const RoofPoint a = o[i], b = o[o.next(i)];
+            if (a.y != v || b.y != v || x <= std::min(a.x, b.x) || x >= std::max(a.x, b.x)) continue;
+            const double t = static_cast<double>(vb::sub16(x, a.x)) / vb::sub16(b.x, a.x);
+            o.insertAfter(i, {x, v, vb::cint(vb::sub16(b.z, a.z) * t + a.z)});
+        }
+    for (const Integer x : apexes)
+        if (const std::optional<IndexChord> c = twoPasses(o, x, v)) out.push_back(*c);
 }
 
 using Part = std::vector<int>;  // outline point indexes in walking order
@@ -83,9 +120,14 @@ void splitAlong(std::vector<Part>& parts, const IndexChord& c) {
     }
 }
 
+// A part split off at a pinch ends where it starts; that closing edge of no
+// length is left out.
 Outline outlineOf(const Outline& o, const Part& part) {
+    std::size_t n = part.size();
+    const auto samePlace = [&](int a, int b) { return o[a].x == o[b].x && o[a].y == o[b].y; };
+    while (n > 1 && samePlace(part[n - 1], part.front())) --n;
     Outline result;
-    for (int i : part) result.append(o[i]);
+    for (std::size_t k = 0; k < n; ++k) result.append(o[part[k]]);
     return result;
 }
 
@@ -102,13 +144,17 @@ std::pair<Integer, int> orderKey(const Outline& o, const Part& part) {
 
 }  // namespace
 
-NotchSplit splitAtNotches(const Outline& o, const std::vector<Integer>& levels) {
+NotchSplit splitAtNotches(const Outline& outline, const std::vector<Integer>& levels) {
+    Outline o = outline;
+    std::vector<IndexChord> pinches;
+    findPinches(o, levels, pinches);
     std::vector<IndexChord> chords;
     for (std::size_t k = 1; k + 1 < levels.size(); ++k) findChords(o, levels, k, chords);
 
     Part whole;
     for (int i = 0; i <= o.last(); ++i) whole.push_back(i);
     std::vector<Part> parts{whole};
+    for (const IndexChord& c : pinches) splitAlong(parts, c);
     for (const IndexChord& c : chords) splitAlong(parts, c);
     std::stable_sort(parts.begin(), parts.end(),
                      [&](const Part& a, const Part& b) { return orderKey(o, a) < orderKey(o, b); });

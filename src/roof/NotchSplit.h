@@ -3,7 +3,9 @@
 // Splitting of an outline at its notches. Cutting level by level upwards is
 // only sound while the outline never divides going up; where it does (a notch
 // that opens towards greater y), the outline is split along the horizontal
-// chords at that level into parts that each cut soundly.
+// chords at that level into parts that each cut soundly. A notch whose apex
+// lies on the lowest level has nothing below it: there the outline touches
+// itself, and it is split at that point.
 
 #include <vector>
 
@@ -25,7 +27,9 @@ struct NotchSplit {
     std::vector<Chord> chords;
 };
 
-// `outline` must have had its level crossings inserted.
+// `outline` must have had its level crossings inserted. A point added where a
+// level edge runs through such a touching point counts against the outline's
+// capacity, as crossing points do.
 NotchSplit splitAtNotches(const Outline& outline, const std::vector<vb::Integer>& levels);
 
 }  // namespace roof

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <random>
 
 #include "RoofTestSupport.h"
@@ -82,6 +84,19 @@ const Case cases[] = {
       quad({30, 10, 1000}, {20, 10, 1000}, {20, 20, 2000}, {30, 20, 2000}),
       quad({10, 10, 1000}, {0, 10, 1000}, {0, 20, 2000}, {10, 20, 2000})},
      {{{0, 10, 1000}, {10, 10, 1000}}, {{20, 10, 1000}, {30, 10, 1000}}}},
+    // A notch from the top down to the lowest level, where its apex touches
+    // the lowest edge: the two sides of the notch are roofed apart.
+    {"notch touching the lowest edge",
+     {{0, 10, 1000}, {15, 10, 1000}, {20, 0, 2000}, {25, 10, 1000}, {40, 10, 1000}, {40, 0, 2000}, {0, 0, 2000}},
+     {quad({40, 0, 2000}, {20, 0, 2000}, {25, 10, 1000}, {40, 10, 1000}),
+      quad({20, 0, 2000}, {0, 0, 2000}, {0, 10, 1000}, {15, 10, 1000})},
+     {}},
+    {"notch meeting the lowest edge's end",
+     {{0, 10, 1000}, {15, 10, 1000}, {20, 0, 2000}, {25, 10, 1000}, {40, 10, 1000}, {40, 0, 2000}, {20, 0, 2000},
+      {0, 0, 2000}},
+     {quad({40, 0, 2000}, {20, 0, 2000}, {25, 10, 1000}, {40, 10, 1000}),
+      quad({20, 0, 2000}, {0, 0, 2000}, {0, 10, 1000}, {15, 10, 1000})},
+     {}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -180,16 +195,31 @@ bool segmentsCross(RoofPoint a, RoofPoint b, RoofPoint c, RoofPoint d) {
            (o4 == 0 && onSeg(c, d, b));
 }
 
-bool isSimple(const std::vector<RoofPoint>& p) {
+bool samePlace(RoofPoint a, RoofPoint b) { return a.x == b.x && a.y == b.y; }
+
+// Two non-neighbouring edges may meet only at `pinch`, where the outline
+// touches itself, and then only in that point.
+bool meetOnlyAt(RoofPoint a, RoofPoint b, RoofPoint c, RoofPoint d, const std::optional<RoofPoint>& pinch) {
+    if (!segmentsCross(a, b, c, d)) return true;
+    if (!pinch) return false;
+    const auto through = [&](RoofPoint p, RoofPoint q) { return segmentsCross(p, q, *pinch, *pinch); };
+    const bool bothLevel = a.y == b.y && c.y == d.y && a.y == c.y;
+    const bool overlap = bothLevel && std::max(std::min(a.x, b.x), std::min(c.x, d.x)) <
+                                          std::min(std::max(a.x, b.x), std::max(c.x, d.x));
+    return through(a, b) && through(c, d) && !overlap;
+}
+
+// Simple, or simple but for touching itself at `pinch`.
+bool isSimple(const std::vector<RoofPoint>& p, const std::optional<RoofPoint>& pinch = std::nullopt) {
     const std::size_t n = p.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j) {
             if (j == i + 1 || (i == 0 && j == n - 1)) continue;
-            if (segmentsCross(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])) return false;
+            if (!meetOnlyAt(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n], pinch)) return false;
         }
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (p[i].x == p[j].x && p[i].y == p[j].y) return false;
+            if (samePlace(p[i], p[j]) && !(pinch && samePlace(p[i], *pinch))) return false;
     return true;
 }
 
@@ -220,57 +250,110 @@ std::vector<RoofPoint> randomOutline(std::mt19937& rng) {
     return pts;
 }
 
+// A random outline on one side of x = 0 (`side` -1 or 1) above y = 0 with the
+// origin as its lowest point there, walked anticlockwise from the origin.
+std::vector<RoofPoint> randomHalf(std::mt19937& rng, int side) {
+    std::uniform_int_distribution<int> count(2, 6), across(1, 60), up(1, 60), height(0, 5000), onLevel(0, 3);
+    std::vector<RoofPoint> pts{{0, 0, static_cast<vb::Integer>(height(rng))}};
+    for (int n = count(rng); n > 0; --n) {
+        const int y = onLevel(rng) == 0 ? 0 : up(rng);
+        pts.push_back({static_cast<vb::Integer>(side * across(rng)), static_cast<vb::Integer>(y),
+                       static_cast<vb::Integer>(height(rng))});
+    }
+    double cx = 0, cy = 0;
+    for (const RoofPoint& p : pts) {
+        cx += p.x;
+        cy += p.y;
+    }
+    cx /= static_cast<double>(pts.size());
+    cy /= static_cast<double>(pts.size());
+    const auto angle = [&](const RoofPoint& p) { return std::atan2(p.y - cy, p.x - cx); };
+    std::sort(pts.begin(), pts.end(), [&](const RoofPoint& a, const RoofPoint& b) { return angle(a) < angle(b); });
+    std::rotate(pts.begin(), std::find_if(pts.begin(), pts.end(), [](const RoofPoint& p) { return p.x == 0; }),
+                pts.end());
+    return pts;
+}
+
+// Two halves that touch at the origin on the lowest level, walked one after
+// the other: a notch from above whose apex lies on the lowest level. Where
+// both halves have a level edge at the origin, half of the time the outline
+// runs straight through it, as a ridge drawn as one line does.
+std::vector<RoofPoint> randomPinchedOutline(std::mt19937& rng) {
+    std::vector<RoofPoint> pts = randomHalf(rng, -1);
+    const std::vector<RoofPoint> right = randomHalf(rng, 1);
+    const bool straight = pts.back().y == 0 && right[1].y == 0 && rng() % 2 == 0;
+    pts.insert(pts.end(), right.begin() + (straight ? 1 : 0), right.end());
+    std::rotate(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(rng() % pts.size()), pts.end());
+    if (rng() % 2 == 0) std::reverse(pts.begin(), pts.end());
+    return pts;
+}
+
+enum class Tiling { Sound, Skipped };
+
+// Decomposes the outline and checks that its pieces tile it: each lies in one
+// band between neighbouring levels and inside the outline, and together they
+// cover its area exactly. An outline the check cannot judge is skipped.
+Tiling expectTiling(const std::vector<RoofPoint>& pts, const std::optional<RoofPoint>& pinch, int sample) {
+    // The outline as the cutting sees it: ordered, with its level crossings
+    // (a triangle is one piece as it stands).
+    const bool triangle = pts.size() == 3;
+    Outline reference(pts);
+    roof::normaliseOutline(reference);
+    try {
+        if (!triangle) roof::insertLevelCrossings(reference, roof::outlineLevels(reference));
+    } catch (const vb::RuntimeError&) {
+        return Tiling::Skipped;  // needs more than 51 points
+    }
+    const std::vector<RoofPoint> polygon = reference.points();
+    if (!isSimple(polygon, pinch)) return Tiling::Skipped;  // rounded crossing points can fold a thin outline
+
+    roof::redimRoofTables(1, 2000);
+    Outline outline(pts);
+    roof::DecomposedOutline d;
+    try {
+        d = roof::decomposeOutline(outline);
+    } catch (const vb::RuntimeError&) {
+        return Tiling::Skipped;  // more than 50 pieces
+    }
+    const std::vector<vb::Integer> levels = roof::outlineLevels(reference);
+    long long covered = 0;
+    for (const RoofPiece& p : d.pieces) {
+        const std::vector<RoofPoint> corners = cornersOf(p);
+        const long long a = std::llabs(doubleArea(corners));
+        covered += a;
+        auto [lo, hi] = std::minmax_element(corners.begin(), corners.end(),
+                                            [](const RoofPoint& u, const RoofPoint& v) { return u.y < v.y; });
+        const auto k = std::find(levels.begin(), levels.end(), lo->y);
+        EXPECT_NE(k, levels.end()) << "sample " << sample;
+        EXPECT_TRUE(triangle || hi->y == lo->y || (k != levels.end() && k + 1 != levels.end() && *(k + 1) == hi->y))
+            << "a piece spans more than one band, sample " << sample;
+        if (a == 0) continue;
+        double cx = 0, cy = 0;
+        for (const RoofPoint& c : corners) {
+            cx += c.x;
+            cy += c.y;
+        }
+        cx /= static_cast<double>(corners.size());
+        cy /= static_cast<double>(corners.size());
+        EXPECT_TRUE(inside(polygon, cx, cy)) << "a piece outside its outline, sample " << sample;
+    }
+    EXPECT_EQ(covered, std::llabs(doubleArea(polygon))) << "sample " << sample;
+    return Tiling::Sound;
+}
+
 TEST_F(Decomposition, PiecesTileEveryOutlineInEveryOrientation) {
     std::mt19937 rng(20240518);
     int checked = 0;
-    for (int sample = 0; sample < 3000; ++sample) {
-        const std::vector<RoofPoint> pts = randomOutline(rng);
-        // The outline as the cutting sees it: ordered, with its level crossings
-        // (a triangle is one piece as it stands).
-        const bool triangle = pts.size() == 3;
-        Outline reference(pts);
-        roof::normaliseOutline(reference);
-        try {
-            if (!triangle) roof::insertLevelCrossings(reference, roof::outlineLevels(reference));
-        } catch (const vb::RuntimeError&) {
-            continue;  // needs more than 51 points
-        }
-        const std::vector<RoofPoint> polygon = reference.points();
-        if (!isSimple(polygon)) continue;  // rounded crossing points can fold a thin outline
+    for (int sample = 0; sample < 3000 && !HasFailure(); ++sample)
+        if (expectTiling(randomOutline(rng), std::nullopt, sample) == Tiling::Sound) ++checked;
+    EXPECT_GT(checked, 2000);
+}
 
-        roof::redimRoofTables(1, 2000);
-        Outline outline(pts);
-        roof::DecomposedOutline d;
-        try {
-            d = roof::decomposeOutline(outline);
-        } catch (const vb::RuntimeError&) {
-            continue;  // more than 50 pieces
-        }
-        ++checked;
-        const std::vector<vb::Integer> levels = roof::outlineLevels(reference);
-        long long covered = 0;
-        for (const RoofPiece& p : d.pieces) {
-            const std::vector<RoofPoint> corners = cornersOf(p);
-            const long long a = std::llabs(doubleArea(corners));
-            covered += a;
-            auto [lo, hi] = std::minmax_element(corners.begin(), corners.end(),
-                                                [](const RoofPoint& u, const RoofPoint& v) { return u.y < v.y; });
-            const auto k = std::find(levels.begin(), levels.end(), lo->y);
-            ASSERT_NE(k, levels.end());
-            ASSERT_TRUE(triangle || hi->y == lo->y || (k + 1 != levels.end() && *(k + 1) == hi->y))
-                << "a piece spans more than one band, sample " << sample;
-            if (a == 0) continue;
-            double cx = 0, cy = 0;
-            for (const RoofPoint& c : corners) {
-                cx += c.x;
-                cy += c.y;
-            }
-            cx /= static_cast<double>(corners.size());
-            cy /= static_cast<double>(corners.size());
-            ASSERT_TRUE(inside(polygon, cx, cy)) << "a piece outside its outline, sample " << sample;
-        }
-        ASSERT_EQ(covered, std::llabs(doubleArea(polygon))) << "sample " << sample;
-    }
+TEST_F(Decomposition, PiecesTileOutlinesThatTouchThemselvesOnTheLowestLevel) {
+    std::mt19937 rng(20261219);
+    int checked = 0;
+    for (int sample = 0; sample < 3000 && !HasFailure(); ++sample)
+        if (expectTiling(randomPinchedOutline(rng), RoofPoint{0, 0, 0}, sample) == Tiling::Sound) ++checked;
     EXPECT_GT(checked, 2000);
 }
 

@@ -40,6 +40,9 @@ protected:
     void expectHeights(const std::vector<Probe>& probes, const std::string& context = {}) {
         for (const Probe& p : probes) EXPECT_NEAR(roofAt(p.x, p.y), p.height, 0.01) << p.where << " " << context;
     }
+    // Builds the house from its outlines, turned by 0 to 3 quarter turns, and
+    // probes the turned points: a house's roof cannot depend on how it lies.
+    void expectInEveryOrientation(const std::vector<std::vector<RoofPoint>>& house, const std::vector<Probe>& probes);
 };
 
 // Gable roof over 200 × 100: eaves at 3000 on y = 0 and y = 100, ridge at 4000 on y = 50.
@@ -105,27 +108,18 @@ RoofPoint turned(RoofPoint p, int turns) {
     return p;
 }
 
-TEST_F(Houses, LShapedWithTwoValleysInEveryOrientation) {
-    const std::vector<Probe> probes{
-        {"main roof, eave side", 100, 20, 3400},
-        {"main roof, wing side", 100, 80, 3400},
-        {"main ridge", 100, 50, 4000},
-        {"wing over the notch, west", 210, 95, 3600},
-        {"wing over the notch, east", 240, 90, 3400},
-        {"wing ridge", 220, 150, 3800},
-        {"main roof beside the notch", 250, 70, 3600},
-        {"outside, beside the wing", 100, 150, 0},
-    };
+void Houses::expectInEveryOrientation(const std::vector<std::vector<RoofPoint>>& house,
+                                      const std::vector<Probe>& probes) {
     for (int turns = 0; turns < 4; ++turns) {
         SetUp();
         fixtures::Plan p = plan();
-        for (std::vector<RoofPoint> outline : lHouse()) {
+        for (std::vector<RoofPoint> outline : house) {
             for (RoofPoint& pt : outline) pt = turned(pt, turns);
             addOutline(p, outline);
         }
         build(p);
         const std::string context = std::to_string(turns) + " quarter turns";
-        EXPECT_EQ(meshes.sideBands.size(), 4u) << context;
+        EXPECT_EQ(meshes.sideBands.size(), house.size()) << context;
         for (Probe probe : probes) {
             const RoofPoint at = turned({static_cast<vb::Integer>(probe.x), static_cast<vb::Integer>(probe.y), 0}, turns);
             probe.x = at.x;
@@ -134,6 +128,48 @@ TEST_F(Houses, LShapedWithTwoValleysInEveryOrientation) {
         }
         TearDown();
     }
+}
+
+TEST_F(Houses, LShapedWithTwoValleysInEveryOrientation) {
+    expectInEveryOrientation(lHouse(), {
+                                           {"main roof, eave side", 100, 20, 3400},
+                                           {"main roof, wing side", 100, 80, 3400},
+                                           {"main ridge", 100, 50, 4000},
+                                           {"wing over the notch, west", 210, 95, 3600},
+                                           {"wing over the notch, east", 240, 90, 3400},
+                                           {"wing ridge", 220, 150, 3800},
+                                           {"main roof beside the notch", 250, 70, 3600},
+                                           {"outside, beside the wing", 100, 150, 0},
+                                       });
+}
+
+// A T-shaped house: the main block of the L-shaped one with a wing of 80 whose
+// ridge is as high as the main ridge, so its valleys meet the main ridge and
+// the notch's apex lies on the main face's lowest (or highest) level. The main
+// ridge is one line, which the apex touches.
+std::vector<std::vector<RoofPoint>> tHouse() {
+    return {
+        {{0, 0, 3000}, {300, 0, 3000}, {300, 50, 4000}, {0, 50, 4000}},
+        {{0, 100, 3000}, {180, 100, 3000}, {220, 50, 4000}, {260, 100, 3000}, {300, 100, 3000}, {300, 50, 4000},
+         {0, 50, 4000}},
+        {{180, 100, 3000}, {180, 220, 3000}, {220, 220, 4000}, {220, 50, 4000}},
+        {{260, 100, 3000}, {220, 50, 4000}, {220, 220, 4000}, {260, 220, 3000}},
+    };
+}
+
+TEST_F(Houses, TShapedWithValleysUpToTheMainRidgeInEveryOrientation) {
+    expectInEveryOrientation(tHouse(), {
+                                           {"main roof, eave side", 100, 20, 3400},
+                                           {"main roof, wing side", 100, 80, 3400},
+                                           {"main ridge", 100, 50, 4000},
+                                           {"main roof beside the wing", 280, 80, 3400},
+                                           {"main roof beside the notch", 175, 70, 3600},
+                                           {"wing over the notch, west", 210, 90, 3750},
+                                           {"wing over the notch, east", 235, 95, 3625},
+                                           {"wing under its ridge by the main ridge", 220, 60, 4000},
+                                           {"wing ridge", 220, 150, 4000},
+                                           {"outside, beside the wing", 100, 150, 0},
+                                       });
 }
 
 TEST_F(Houses, LeanToWithHalfMillimetreHeights) {
