@@ -1,32 +1,17 @@
 #include "roof/Yane.h"
 
-#include <cstdint>
-#include <optional>
-
-#include "platform/vb/RuntimeError.h"
 #include "roof/OutlineDecomposer.h"
 #include "roof/OutlineTracer.h"
+#include "roof/PlanReload.h"
 #include "roof/RoofEdges.h"
 #include "roof/RoofMeshes.h"
 #include "roof/WallCleanup.h"
 #include "shell/Codes.h"
-#include "shell/PlanLoad.h"
 #include "shell/Shared.h"
 
 namespace roof {
 
 namespace {
-
-// Loads the plan again; a failure of the load is the failure of the build,
-// not a build on whatever the load left behind.
-void reloadPlan() {
-    std::optional<std::int32_t> failure;
-    PlanLoad([&](std::int32_t number) {
-        failure = number;
-        return vb::answer::Leave;
-    });
-    if (failure) throw vb::RuntimeError(*failure);
-}
 
 void buildMeshes(const DecomposedOutline& d, RoofMeshes& meshes) {
     Shared& s = shared();

@@ -2,7 +2,8 @@
 
 // The roof builder: re-reads the plan, cleans up the wall table, fills the roof
 // edge and piece tables of every storey and has the roof meshes built.
-// It has no error handler: a failure, a failed re-read included, ends the build.
+// It has no error handler: a failure ends the build, and so does a re-read
+// that fails for any reason but a full table.
 
 class BuildProgress;
 

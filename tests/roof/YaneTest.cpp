@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RoofTestSupport.h"
 #include "platform/vb/RuntimeError.h"
 #include "roof/RoofHeightQueries.h"
@@ -246,6 +248,62 @@ TEST_F(RoofBuilder, FailedReReadEndsTheBuild) {
         EXPECT_EQ(e.number(), vb::err::Overflow);
     }
     EXPECT_EQ(meshes.groups, 0);
+}
+
+TEST_F(RoofBuilder, ReReadThatCannotOpenTheRoofFileEndsTheBuild) {
+    fixtures::Plan p = emptyPlan();
+    addGable(p);
+    writePlan(p);
+    // A link to itself: the file is there but cannot be opened.
+    const std::filesystem::path roofFile = std::filesystem::path(folder) / "P1.M2";
+    std::filesystem::remove(roofFile);
+    std::filesystem::create_symlink(roofFile.filename(), roofFile);
+    try {
+        roof::redimRoofTables(1, 50);
+        roof::Yane(progress, meshes);
+        FAIL() << "the build went on";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vb::err::DeviceIo);
+    }
+    EXPECT_EQ(meshes.groups, 0);
+}
+
+// A plan with more items than a table holds: the re-read keeps the items up to
+// the capacity, as the first load of the plan did, and the build goes on.
+TEST_F(RoofBuilder, ReReadCutShortByAFullTableGoesOn) {
+    const auto line = [](int k) {  // a lone roof line far off, of a kind that gives no edge
+        const auto y = static_cast<Int16>(-20000 + 10 * k);
+        return fixtures::RoofLine{20000, y, 5150, 20100, y, 5150, 1, 1};
+    };
+    struct C {
+        const char* name;
+        int walls, roofLinesBefore, roofLinesAfter;
+        vb::Integer kabeCnt, yaneDataCnt, pieceCount;
+    };
+    const C cases[] = {
+        // 492 lines, the gable's 8 and one line more: the gable is in the first 500.
+        {"501 roof lines", 0, 492, 1, 1, 501, 2},
+        // The roof lines are not read after a full wall table, so no roof is built.
+        {"3011 walls on one storey", 3011, 0, 0, 3011, 1, 0},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fixtures::Plan p = emptyPlan();
+        for (int k = 0; k < c.walls; ++k) {
+            const auto y = static_cast<Int16>(k);
+            p.storeys[0].walls.push_back({0, y, 100, y, 1});
+        }
+        for (int k = 0; k < c.roofLinesBefore; ++k) p.roofLines.push_back(line(k));
+        addGable(p);
+        for (int k = 0; k < c.roofLinesAfter; ++k) p.roofLines.push_back(line(c.roofLinesBefore + k));
+        EXPECT_NO_THROW(build(p));
+        EXPECT_EQ(shared().KabeCnt(1), c.kabeCnt);
+        EXPECT_EQ(shared().YaneDataCnt, c.yaneDataCnt);
+        EXPECT_EQ(shared().YaneMenCnt(1), c.pieceCount);
+        EXPECT_EQ(meshes.pieces.size(), static_cast<std::size_t>(c.pieceCount));
+        TearDown();
+    }
 }
 
 TEST_F(RoofBuilder, RunningTwiceGivesTheSameTables) {
