@@ -120,15 +120,15 @@ void splitAlong(std::vector<Part>& parts, const IndexChord& c) {
     }
 }
 
-// A part split off at a pinch ends where it starts; that closing edge of no
-// length is left out.
+// A part split off at a pinch ends where it starts, and may pass the pinch
+// twice in a row; those edges of no length are left out.
 Outline outlineOf(const Outline& o, const Part& part) {
-    std::size_t n = part.size();
-    const auto samePlace = [&](int a, int b) { return o[a].x == o[b].x && o[a].y == o[b].y; };
-    while (n > 1 && samePlace(part[n - 1], part.front())) --n;
-    Outline result;
-    for (std::size_t k = 0; k < n; ++k) result.append(o[part[k]]);
-    return result;
+    std::vector<RoofPoint> points;
+    const auto samePlace = [](const RoofPoint& a, const RoofPoint& b) { return a.x == b.x && a.y == b.y; };
+    for (int i : part)
+        if (points.empty() || !samePlace(points.back(), o[i])) points.push_back(o[i]);
+    while (points.size() > 1 && samePlace(points.back(), points.front())) points.pop_back();
+    return Outline(points);
 }
 
 // Where a part comes in the cutting order: its lowest level, then the
