@@ -81,6 +81,8 @@ void findPinches(Outline& o, const std::vector<Integer>& levels, std::vector<Ind
     std::vector<Integer> apexes;
     for (std::size_t k = 0; k + 1 < above.size(); ++k)
         if (above[k].right == above[k + 1].left) apexes.push_back(o[above[k].rightPoint].x);
+    // A part that is only a point there (a V-shaped foot) meets both neighbours at one apex.
+    apexes.erase(std::unique(apexes.begin(), apexes.end()), apexes.end());
 
     for (const Integer x : apexes)
         for (int i = 0; i <= o.last(); ++i) {

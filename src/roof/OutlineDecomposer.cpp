@@ -84,6 +84,20 @@ private:
             const int m = o.last() - 2;
             if (level3(m - 1, m, m + 1) && o[m].x > o[m + 1].x && o[m].x > o[m - 1].x) o.remove(m);
         }
+        // A cut can leave the rest running out along a level and back, where
+        // the level was the top of the band below; such a spike's tip would
+        // make the next piece reach over the outside above it.
+        for (int m = 0; o.last() > 2 && m <= o.last();) {
+            const int before = o.prev(m), after = o.next(m);
+            const bool tip = level3(before, m, after) && (o[m].x > o[before].x) == (o[m].x > o[after].x) &&
+                             o[m].x != o[before].x && o[m].x != o[after].x;
+            if (tip) {
+                o.remove(m);
+                m = 0;
+            } else {
+                ++m;
+            }
+        }
     }
 
     // Cuts off pieces level by level, on each level from the point of greatest x.

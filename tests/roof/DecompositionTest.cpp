@@ -84,6 +84,14 @@ const Case cases[] = {
       quad({30, 10, 1000}, {20, 10, 1000}, {20, 20, 2000}, {30, 20, 2000}),
       quad({10, 10, 1000}, {0, 10, 1000}, {0, 20, 2000}, {10, 20, 2000})},
      {{{0, 10, 1000}, {10, 10, 1000}}, {{20, 10, 1000}, {30, 10, 1000}}}},
+    // An edge along the middle level with the outline below it: once the
+    // band below is cut, the rest runs out along that level and back, and
+    // the last piece is only what lies above the level.
+    {"edge along a level with the outline below it",
+     {{0, 0, 0}, {-20, 10, 1000}, {-30, 10, 1000}, {-40, 14, 1400}, {-36, 10, 1000}, {-10, 0, 0}},
+     {tri({0, 0, 0}, {-20, 10, 1000}, {-10, 0, 0}), tri({-10, 0, 0}, {-20, 10, 1000}, {-36, 10, 1000}),
+      tri({-30, 10, 1000}, {-40, 14, 1400}, {-36, 10, 1000})},
+     {{{-20, 10, 1000}, {-36, 10, 1000}}}},
     // A notch from the top down to the lowest level, where its apex touches
     // the lowest edge: the two sides of the notch are roofed apart.
     {"notch touching the lowest edge",
