@@ -72,6 +72,9 @@ Form3Ddef::Form3Ddef(QWidget& mainWindow) : QDialog(&mainWindow) {
     grid->addWidget(createFittingFrame(), 0, 1);
     grid->addWidget(createOtherSettings(), 1, 1);
     grid->addWidget(createButtons(), 2, 0, 1, 2);
+    // Only a button that already belongs to the dialog can be its default;
+    // Return and keypad Enter then start the build from any control.
+    start_->setDefault(true);
 
     load();
     adjustSize();
@@ -191,15 +194,17 @@ QWidget* Form3Ddef::createButtons() {
     for (const char* caption : {"ﾃｸｽﾁｬ設定", "設定保存", "初期値"}) {
         auto* button = new QPushButton(QString::fromUtf8(caption));
         button->setEnabled(false);
+        button->setAutoDefault(false);
         layout->addWidget(button);
     }
     layout->addStretch(1);
-    auto* start = new QPushButton(QStringLiteral("開　　始"));
+    start_ = new QPushButton(QStringLiteral("開　　始"));
     auto* stop = new QPushButton(QStringLiteral("中　　止"));
-    start->setDefault(true);
-    connect(start, &QPushButton::clicked, this, &Form3Ddef::confirm);
-    connect(stop, &QPushButton::clicked, this, &Form3Ddef::cancel);
-    layout->addWidget(start);
+    // A focused "中　　止" must not take Return from "開　　始".
+    stop->setAutoDefault(false);
+    connect(start_, &QPushButton::clicked, this, &Form3Ddef::confirm);
+    connect(stop, &QPushButton::clicked, this, &Form3Ddef::reject);
+    layout->addWidget(start_);
     layout->addWidget(stop);
     return bar;
 }

@@ -4,13 +4,15 @@
 // shown, how walls are drawn, the glass opacities, the colours of the element
 // kinds and whether the next build keeps the saved view. Loaded anew for each
 // showing from SetVal, ColTbl and DspPosFlg; "開　　始" writes them back and
-// sets CgMode to 9, "中　　止" changes nothing but CgMode (1).
+// sets CgMode to 9, "中　　止" (or Escape, or the window frame) changes
+// nothing but CgMode (1).
 
 #include <QDialog>
 #include <array>
 
 class ColorSwatch;
 class QCheckBox;
+class QPushButton;
 class QRadioButton;
 class QSlider;
 
@@ -20,6 +22,10 @@ class Form3Ddef : public QDialog {
 public:
     // Centred over `mainWindow`.
     explicit Form3Ddef(QWidget& mainWindow);
+
+    // "中　　止", and also Escape and the window frame: whatever was changed
+    // is dropped and no build follows.
+    void reject() override;
 
 private:
     QWidget* createRoofFrame();
@@ -33,7 +39,6 @@ private:
     // Values (Form3DdefValues.cpp).
     void load();
     void confirm();
-    void cancel();
 
     std::array<QCheckBox*, 5> check1_{};  // roof of storey 1 .. 5
     std::array<QCheckBox*, 5> check2_{};  // storey 1 .. 5
@@ -48,4 +53,5 @@ private:
     QSlider* slider1_ = nullptr;  // glass without texture
     QSlider* slider2_ = nullptr;  // glass with texture
     std::array<ColorSwatch*, 12> swatches_{};
+    QPushButton* start_ = nullptr;  // "開　　始"
 };

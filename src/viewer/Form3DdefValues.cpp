@@ -86,7 +86,7 @@ void Form3Ddef::confirm() {
     accept();
 }
 
-void Form3Ddef::cancel() {
+void Form3Ddef::reject() {
     shared().CgMode = CgMode::Active;
-    reject();
+    QDialog::reject();
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QTest>
 
 #include "ViewerFixture.h"
 #include "platform/ui/Pointer.h"
@@ -135,11 +136,13 @@ TEST_F(OpenerTest, AFailingRebuildIsReportedWhileTheMenusStandAsInAnOpening) {
         during = window_->menuState();
         throw vb::RuntimeError(6);
     };
-    ModalScript script;
     ModalScript::Seen seen;
-    script.click(Start).answer(QMessageBox::Ok, &seen);
-    panelControl("Command1")->click();
-    EXPECT_TRUE(script.done());
+    {
+        ModalScript script;
+        script.click(Start).answer(QMessageBox::Ok, &seen);
+        panelControl("Command1")->click();
+        EXPECT_TRUE(script.done());
+    }
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(during, MDIKForm::MenuState::Opening);
     EXPECT_EQ(seen.title, QStringLiteral("エラー確認"));
@@ -154,4 +157,31 @@ TEST_F(OpenerTest, AFailingRebuildIsReportedWhileTheMenusStandAsInAnOpening) {
     panelControl("Command1")->click();
     EXPECT_EQ(builds, 3);
     EXPECT_EQ(shared().CgMode, 1);
+}
+
+TEST_F(OpenerTest, AfterAFailedBuildEscapeOrTheFrameOfTheNextDialogBuildsNothing) {
+    const std::pair<const char*, ModalScript::Step> closings[] = {
+        {"Escape", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"frame", [](QWidget* w) { w->close(); }},
+    };
+    for (const auto& [how, closing] : closings) {
+        SCOPED_TRACE(how);
+        builds = 0;
+        assemble = [](ModelBuild&) { throw vb::RuntimeError(6); };
+        {
+            ModalScript script;
+            script.click(Start).answer(QMessageBox::Ok);
+            openPlan();
+        }
+        ASSERT_EQ(shared().CgMode, 9);
+        assemble = boxModel;
+        ModalScript again;
+        again.then(closing);
+        panelControl("Command1")->click();
+        EXPECT_TRUE(again.done());
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(shared().CgMode, 1);
+        action("Fmenu13")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

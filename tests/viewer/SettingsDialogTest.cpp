@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 #include "ViewerFixture.h"
 #include "shell/Shared.h"
@@ -130,6 +131,64 @@ TEST_F(SettingsDialogTest, StartWritesEveryControlBackAndConfirms) {
     EXPECT_EQ(swatch->palette().color(QPalette::Button), QColor(128, 76, 255));
 }
 
+// A key as the user presses it: to whatever has the focus in the dialog.
+ModalScript::Step press(Qt::Key key, const std::function<void(QWidget*)>& before = {}) {
+    return [key, before](QWidget* w) {
+        if (before) before(w);
+        QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (w->isVisible()) {
+            ADD_FAILURE() << "the key left the dialog open";
+            w->close();
+        }
+    };
+}
+
+TEST_F(SettingsDialogTest, ReturnAndEnterStartFromAnyControlAndEscapeCancels) {
+    // What the user did in the dialog before the key.
+    const std::pair<const char*, std::function<void(QWidget*)>> uses[] = {
+        {"nothing", {}},
+        {"a box", [](QWidget* w) {
+             auto* box = w->findChild<QCheckBox*>("Check3");
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Space);
+         }},
+        {"a slider", [](QWidget* w) {
+             auto* slider = w->findChild<QSlider*>("Slider1");
+             slider->setFocus();
+             QTest::keyClick(slider, Qt::Key_Right);
+         }},
+        {"a colour", [](QWidget* w) {
+             ModalScript chooser;
+             chooser.then(choose(QColor(1, 2, 3)));
+             w->findChild<QPushButton*>("Picture1_7")->click();
+         }},
+        {"the cancel button's focus", [this](QWidget* w) {
+             for (QPushButton* b : w->findChildren<QPushButton*>())
+                 if (b->text() == Cancel) b->setFocus();
+         }},
+    };
+    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Return, 9}, {Qt::Key_Enter, 9}, {Qt::Key_Escape, 1}};
+    for (const auto& [use, before] : uses) {
+        for (const auto& [key, cgMode] : keys) {
+            SCOPED_TRACE(std::string(use) + " then key " + std::to_string(key));
+            Shared& s = shared();
+            s.CgMode = 5;
+            s.SetVal(10) = 0;
+            dialog = std::make_unique<Form3Ddef>(*window_);
+            ModalScript script;
+            script.then(press(key, before));
+            dialog->exec();
+            EXPECT_TRUE(script.done());
+            EXPECT_EQ(s.CgMode, cgMode);
+            // Only a start writes back what the control changed.
+            if (std::string(use) == "a box") {
+                EXPECT_EQ(s.SetVal(10), cgMode == 9 ? 1 : 0);
+            }
+        }
+    }
+}
+
 TEST_F(SettingsDialogTest, CancelAndTheWindowFrameChangeNoSetting) {
     Shared& s = shared();
     s.DspPosFlg = 1;
@@ -141,11 +200,14 @@ TEST_F(SettingsDialogTest, CancelAndTheWindowFrameChangeNoSetting) {
         control("Check6")->setChecked(false);
         control<QSlider>("Slider1")->setValue(1);
         pickColours();
-        if (byFrame)
-            dialog->reject();
-        else
+        if (byFrame) {
+            dialog->show();
+            dialog->close();
+        } else {
             click(Cancel);
-        EXPECT_EQ(s.CgMode, byFrame ? 5 : 1);
+        }
+        // Closed by its frame the dialog cancels too: no build may follow.
+        EXPECT_EQ(s.CgMode, 1);
         for (int i = 0; i < 20; ++i) EXPECT_EQ(s.SetVal(i), before.SetVal(i)) << i;
         for (int row = 0; row < 12; ++row)
             for (int c = 0; c < 3; ++c) EXPECT_EQ(s.ColTbl(row, c), before.ColTbl(row, c));
