@@ -6,6 +6,11 @@
 
 #include <string>
 
+// Thrown by a progress step once the program has ended meanwhile: the build
+// unwinds at once instead of running on unseen. It is no failure of the plan
+// and no error handler takes it.
+struct BuildStopped {};
+
 class BuildProgress {
 public:
     virtual ~BuildProgress() = default;

@@ -1,5 +1,6 @@
 #include "shell/FormBild.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -20,10 +21,13 @@ constexpr int BarSteps = 10000;
 
 }  // namespace
 
-FormBild::FormBild(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FormBild::FormBild(QWidget* mainWindow, std::function<bool()> stopRequested)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      stopRequested_(std::move(stopRequested)) {
     setObjectName(QStringLiteral("FormBild"));
-    setWindowTitle(QString());
+    // The caption is empty; an empty title would make Qt show the program's
+    // name there, one blank shows nothing.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(ui::twips(3900), ui::twips(1305));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -77,7 +81,12 @@ void FormBild::setBarValue(float value) {
     showBar();
 }
 
-void FormBild::letEventsRun() { QCoreApplication::processEvents(); }
+void FormBild::letEventsRun() {
+    QCoreApplication::processEvents();
+    if (stopRequested_ && stopRequested_()) throw BuildStopped{};
+}
+
+void FormBild::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void FormBild::showBar() {
     const double share = (static_cast<double>(value_) - min_) / (static_cast<double>(max_) - min_);

@@ -4,6 +4,7 @@
 // that the builders fill while they build a model.
 
 #include <QWidget>
+#include <functional>
 
 #include "shell/BuildProgress.h"
 
@@ -15,8 +16,9 @@ class FormBild : public QWidget, public BuildProgress {
 
 public:
     // Loads the window centred over `mainWindow`, both lines empty and the
-    // bar at its stored range 0..100.
-    explicit FormBild(QWidget* mainWindow);
+    // bar at its stored range 0..100. While `stopRequested` answers true,
+    // each progress step throws BuildStopped after the events have run.
+    explicit FormBild(QWidget* mainWindow, std::function<bool()> stopRequested = {});
 
     void setPhaseText(const std::string& text) override;
     void setCounterText(const std::string& text) override;
@@ -32,9 +34,15 @@ public:
     float barMax() const { return max_; }
     float barValue() const { return value_; }
 
+protected:
+    // The window goes when its build ends, not before: closing it mid-build
+    // would let the build go on unseen.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showBar();
 
+    std::function<bool()> stopRequested_;
     QLabel* phase_ = nullptr;    // Label1
     QLabel* counter_ = nullptr;  // Label2
     QProgressBar* bar_ = nullptr;

@@ -1,7 +1,5 @@
 // The panel's build driver and its "3D表示" button.
 
-#include <QCoreApplication>
-
 #include "platform/ui/Pointer.h"
 #include "platform/vb/Steps.h"
 #include "shell/Codes.h"
@@ -46,13 +44,21 @@ private:
 
 void Form3dmenu::CGSAKU() {
     if (!viewOpen()) return;
+    // A motion left running would tick the new scene, in which nothing moves,
+    // and hold the menus until the user happened to stop it.
+    view_->AnimaKill();
     const HourglassScope hourglass;
     const PanelLock lock(*this);
-    // A failed build takes its progress window with it.
-    FormBild progress(&main_);
+    // A failed build takes its progress window with it. Once the program has
+    // ended, the build stops at its next progress step.
+    FormBild progress(&main_, [this] { return main_.hasEnded(); });
     progress.show();
-    QCoreApplication::processEvents();
-    view_->aaa(progress);
+    try {
+        progress.letEventsRun();
+        view_->aaa(progress);
+    } catch (const BuildStopped&) {
+        return;
+    }
     progress.hide();
     showMotionControls();
 }

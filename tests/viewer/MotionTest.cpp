@@ -1,6 +1,7 @@
 // The navigation panel's motions: what each motion member sets, and the
 // polling loop that the buttons run until a stop.
 
+#include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
@@ -125,4 +126,31 @@ TEST_F(MotionTest, TheSameCodeAgainStopsEvenFromAnotherButtonAndThenStartsAgain)
     panelControl("Command4")->click();
     EXPECT_EQ(shared().IdoKbn, 0);
     EXPECT_GT(distance(model().orientation(nullptr).direction, stopped), 1e-3f);
+}
+
+TEST_F(MotionTest, ARebuildDuringAMotionStopsItAndLeavesMenusAndPanelUsable) {
+    bool rebuilt = false;
+    bool stoppedByHand = false;
+    at(100, [&] {
+        ModalScript settings;
+        settings.click(Start);
+        panelControl("Command1")->click();
+        rebuilt = settings.done();
+        EXPECT_EQ(shared().IdoKbn, 0);
+    });
+    at(5000, [&] {
+        stoppedByHand = true;
+        panelControl("Command15")->click();
+    });
+    panelControl("Command4")->click();
+    EXPECT_TRUE(rebuilt);
+    EXPECT_FALSE(stoppedByHand) << "the motion went on over the new model";
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::View);
+    EXPECT_TRUE(action("Fmenu13")->isEnabled());
+    EXPECT_TRUE(panel()->isEnabled());
+    // The new model stands still until the next motion button.
+    const rm::Vector still = model().orientation(nullptr).direction;
+    QTest::qWait(100);
+    expectVector(model().orientation(nullptr).direction, still);
 }

@@ -8,6 +8,7 @@
 
 #include "ViewerFixture.h"
 #include "platform/rm/Frame.h"
+#include "shell/BuildProgress.h"
 #include "shell/Shared.h"
 
 class UnloadAndViewTest : public ViewerFixture {
@@ -108,6 +109,35 @@ TEST_F(UnloadAndViewTest, AYesDuringABuildOrAMotionReleasesTheSceneOnlyOnceTheyH
     EXPECT_TRUE(heldWhileLooping);
     EXPECT_FALSE(sceneHeld());
     EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::View);
+}
+
+TEST_F(UnloadAndViewTest, YesToTheExitDuringALongBuildStopsItAtItsNextStepAndEndsTheProgram) {
+    constexpr int Items = 1000000;
+    int shown = 0;
+    assemble = [&](ModelBuild& build) {
+        boxModel(build);
+        for (int i = 1; i <= Items; ++i) {
+            // The user closes the main window while the build runs.
+            if (i == 10) QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
+            showItem(build.progress(), i, Items);
+            shown = i;
+        }
+    };
+    ModalScript script;
+    script.click(Start).answer(QMessageBox::Yes);
+    openPlan();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(ended_, 1);
+    // The step that let the closing run was the build's last.
+    EXPECT_GE(shown, 9);
+    EXPECT_LT(shown, 100);
+    EXPECT_FALSE(window_->isVisible());
+
+    // With the ended copy's lock gone, another copy starts.
+    window_.reset();
+    lock_.reset();
+    ui::InstanceLock second(folder_.filePath(QStringLiteral("run")), QStringLiteral("Mrn3d.lock"));
+    EXPECT_TRUE(second.tryAcquire());
 }
 
 TEST_F(UnloadAndViewTest, PaintRendersTheModelAgainAndShowsNothingBeforeABuild) {

@@ -88,3 +88,26 @@ TEST(ProgressWindow, RefusesRangesAndValuesOutsideTheRules) {
     window.setBarMax(2);
     EXPECT_EQ(window.barValue(), 2.0f);
 }
+
+TEST(ProgressWindow, HasNoCaptionNoSizeButtonsAndStaysUntilItsBuildEnds) {
+    QMainWindow main;
+    FormBild window(&main);
+    window.show();
+    // One blank: an empty title would show the program's name.
+    EXPECT_TRUE(window.windowTitle().trimmed().isEmpty());
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(ProgressWindow, AStepAfterAStopRequestEndsTheBuild) {
+    bool stop = false;
+    FormBild window(nullptr, [&] { return stop; });
+    beginPhase(window, "初期設定中", 0);
+    showItem(window, 1, 3);
+    stop = true;
+    EXPECT_THROW(showItem(window, 2, 3), BuildStopped);
+    // The step itself was shown before the build unwound.
+    EXPECT_EQ(text(window, "Label2"), QStringLiteral("2/3"));
+}
