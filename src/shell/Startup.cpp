@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Program.h"
+#include "platform/ui/QtTexts.h"
 #include "platform/vb/Steps.h"
 #include "shell/CommandLine.h"
 #include "shell/ErrMsg.h"
@@ -53,6 +55,8 @@ int runProgram(int argc, char** argv, ViewOpener openView) {
     QApplication::setApplicationName(ui::programTitle());
     // Only the exit ends the program, not the last window going away.
     QApplication::setQuitOnLastWindowClosed(false);
+    QTranslator qtTexts;
+    ui::loadJapaneseQtTexts(qtTexts);
 
     ui::InstanceLock instance(ui::InstanceLock::runtimeFolder(), ui::programTitle() + QStringLiteral(".lock"));
     const ProgramStart start{ui::programFolder(), QCoreApplication::arguments().mid(1).join(' '), std::move(openView),

@@ -1,7 +1,11 @@
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -54,6 +58,26 @@ Answer escapeAnswer(const std::vector<Answer>& answers) {
     return answers.back();
 }
 
+// Window managers draw the title larger and bolder than the box's text, beside
+// the window icon and the title bar's buttons; Qt's own allowance for the
+// title is too small for full-width text.
+int titleWidth(const QString& title) {
+    constexpr double TitleScale = 1.25;
+    constexpr int TitleBarRoom = 128;  // the icon and three buttons
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * TitleScale);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarRoom;
+}
+
+// The box is at least as wide as its title needs.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Answer messageBox(const MessageBoxContent& content, QWidget* parent) {
@@ -71,6 +95,7 @@ Answer messageBox(const MessageBoxContent& content, QWidget* parent) {
     for (auto& [button, a] : added)
         if (a == escape) box.setEscapeButton(button);
 
+    fitTitle(box);
     box.exec();
     for (auto& [button, a] : added)
         if (box.clickedButton() == button) return a;

@@ -12,10 +12,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 #include "ModalScript.h"
 #include "ProgramFixture.h"
 #include "PlanWriter.h"
+#include "platform/ui/QtTexts.h"
 #include "platform/ui/Twips.h"
 #include "shell/Shared.h"
 #include "shell/formBrowser.h"
@@ -191,6 +193,32 @@ TEST_F(MainWindowTest, ExitEntryAnsweredNoKeepsEverything) {
     EXPECT_EQ(entries(), AfterStartup);
     QTest::qWait(100);
     EXPECT_FALSE(siblingRan());
+}
+
+TEST_F(MainWindowTest, TheExitQuestionSpeaksJapaneseAndIsAsWideAsItsTitle) {
+    QTranslator qtTexts;
+    ASSERT_TRUE(ui::loadJapaneseQtTexts(qtTexts));
+    start();
+    ModalScript script;
+    QString yes, no;
+    int width = 0, titleAdvance = 0;
+    script.then([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        yes = box->button(QMessageBox::Yes)->text();
+        no = box->button(QMessageBox::No)->text();
+        width = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleAdvance = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::No)->click();
+    });
+    action("Fmenu14")->trigger();
+    ASSERT_TRUE(script.done());
+    EXPECT_TRUE(yes.startsWith(QStringLiteral("はい"))) << yes.toStdString();
+    EXPECT_TRUE(no.startsWith(QStringLiteral("いいえ"))) << no.toStdString();
+    // Room for the whole title beside the title bar's icon and three buttons.
+    EXPECT_GE(width, titleAdvance + 3 * 24);
 }
 
 TEST_F(MainWindowTest, ExitEntryAnsweredYesStartsTheSiblingAndEnds) {
