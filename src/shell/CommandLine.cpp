@@ -7,12 +7,14 @@
 
 namespace {
 
-// Where a path splits: the byte offset of its last separator, when that
-// separator stands beyond the third character (characters, not bytes: a
+// Where a path splits: the byte offset of its last separator. A "/" splits
+// wherever it stands; a backslash only beyond the third character, which
+// keeps a drive root such as "C:\" whole (characters, not bytes: a
 // full-width character in front must not move a drive root past the threshold).
 std::optional<std::size_t> splitAt(const std::string& path) {
     const std::size_t at = path.find_last_of("\\/");
-    if (at == std::string::npos || vb::utf8Length(path.substr(0, at)) + 1 <= 3) return std::nullopt;
+    if (at == std::string::npos) return std::nullopt;
+    if (path[at] == '\\' && vb::utf8Length(path.substr(0, at)) + 1 <= 3) return std::nullopt;
     return at;
 }
 

@@ -8,7 +8,8 @@
 struct Shared;
 
 // The folder part without its final separator, blanks at both ends removed;
-// the whole path when the last separator stands within the first three characters.
+// the whole path when there is no separator, or when the last one is a
+// backslash within the first three characters (a drive root).
 std::string PathDir(const std::string& path);
 // The part after the last separator, blanks at both ends removed; the whole
 // path under the same rule.

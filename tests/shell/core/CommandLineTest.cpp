@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(CommandLine, SplitsAtTheLastSeparatorPastTheThirdCharacter) {
+TEST(CommandLine, SplitsAtTheLastSlashAnywhereAndAtABackslashPastADriveRoot) {
     const struct {
         const char* path;
         const char* dir;
@@ -23,7 +23,14 @@ TEST(CommandLine, SplitsAtTheLastSeparatorPastTheThirdCharacter) {
         {"D:\\PLANS \\ 000123", "D:\\PLANS", "000123"},
         {"/home/u/plans/000123", "/home/u/plans", "000123"},
         {"D:\\a/b\\c", "D:\\a/b", "c"},
-        {"/a/b", "/a/b", "/a/b"},
+        {"/a/b", "/a", "b"},
+        // A "/" is a separator wherever it stands.
+        {"./000123", ".", "000123"},
+        {"/d/000123", "/d", "000123"},
+        {"d/000123", "d", "000123"},
+        {"/000123", "", "000123"},
+        {"C:/000123", "C:", "000123"},
+        {"d\\000123", "d\\000123", "d\\000123"},  // a backslash there may be a drive root's
         {"", "", ""},
         // Positions count characters: one full-width character is one position.
         {"図面\\X", "図面\\X", "図面\\X"},
@@ -45,7 +52,9 @@ TEST(CommandLine, SetsTheDataFolderAndPlanNumber) {
              {"D:\\PLANS\\000123", "D:\\PLANS/", "000123"},
              {"/srv/plans/000123", "/srv/plans/", "000123"},
              {"000123", "000123/", "000123"},
-             {"/srv/plans/", "/srv/plans/", ""}}) {
+             {"/srv/plans/", "/srv/plans/", ""},
+             {"./000123", "./", "000123"},
+             {"/000123", "/", "000123"}}) {
         SCOPED_TRACE(cmdLine);
         s.CmdLine = cmdLine;
         takePlanFromCommandLine(s);
