@@ -184,6 +184,8 @@ void MDIKForm::setMenuState(MenuState state) {
 
 void MDIKForm::setPlanNumber(const QString& planNo) { planNumber_->setText(planNo); }
 
+QSize MDIKForm::clientAreaSize() const { return mdiArea_->viewport()->size(); }
+
 QMdiSubWindow* MDIKForm::showChild(QWidget* child, const QRect& geometry) {
     QMdiSubWindow* window = mdiArea_->addSubWindow(child, Qt::FramelessWindowHint);
     // Closed view windows are deleted only where no build can be running in them.

@@ -41,6 +41,9 @@ public:
     // The plan number in the top bar.
     void setPlanNumber(const QString& planNo);
 
+    // The size of the client area that holds the child windows.
+    QSize clientAreaSize() const;
+
     // Shows `child` as a borderless child window at `geometry`, in pixels
     // relative to the client area. The main window keeps it until the view closes.
     QMdiSubWindow* showChild(QWidget* child, const QRect& geometry);

@@ -19,14 +19,21 @@ namespace {
 
 // The navigation panel's stored width: the strip left of the 3D window.
 constexpr int PanelWidthTwips = 1530;
+// The gap between the windows and the client area's edges, and between them.
+constexpr int MarginTwips = 60;
+constexpr int ViewLeftTwips = 1650;
 
 int atLeastOne(int pixels) { return std::max(1, pixels); }
 
-// Places the 3D window from the main window's size and shows it.
-Form3d* Form3dPos(MDIKForm& main, const ModelAssembler& assemble, const QSize& outer) {
+// Both windows stand from the top margin down to the bottom margin.
+int windowHeight(const QSize& client) { return atLeastOne(client.height() - 2 * ui::twips(MarginTwips)); }
+
+// Places the 3D window in the client area, up to its right margin, and shows it.
+Form3d* Form3dPos(MDIKForm& main, const ModelAssembler& assemble, const QSize& client) {
     auto* view = new Form3d(assemble);
-    main.showChild(view, QRect(ui::twips(1650), ui::twips(60), atLeastOne(outer.width() - ui::twips(1770)),
-                               atLeastOne(outer.height() - ui::twips(1470))));
+    main.showChild(view, QRect(ui::twips(ViewLeftTwips), ui::twips(MarginTwips),
+                               atLeastOne(client.width() - ui::twips(ViewLeftTwips) - ui::twips(MarginTwips)),
+                               windowHeight(client)));
     return view;
 }
 
@@ -35,25 +42,22 @@ Form3d* Form3dPos(MDIKForm& main, const ModelAssembler& assemble, const QSize& o
 void CGStartWith(MDIKForm& main, const ModelAssembler& assemble) {
     Shared& s = shared();
     const vb::Steps step(ErrMsg);
-    // Both windows sit in the main window's client area; their sizes follow
-    // the main window's.
-    const QSize outer = main.frameGeometry().size();
+    // Both windows sit in the main window's client area and take their sizes
+    // from it: the frame around it is not known yet on a command-line start.
+    const QSize client = main.clientAreaSize();
     Form3d* view = nullptr;
     Form3dmenu* panel = nullptr;
     QRect panelPlace;
 
-    if (!step([&] { view = Form3dPos(main, assemble, outer); })) return;
+    if (!step([&] { view = Form3dPos(main, assemble, client); })) return;
     if (!step([&] {
             panel = new Form3dmenu(main, scene::need(view));
             view->setPanel(panel);
         }))
         return;
-    if (!step([&] { panelPlace.moveTop(ui::twips(60)); })) return;
-    if (!step([&] { panelPlace.moveLeft(ui::twips(60)); })) return;
-    if (!step([&] {
-            panelPlace.setSize({ui::twips(PanelWidthTwips), atLeastOne(outer.height() - ui::twips(1470))});
-        }))
-        return;
+    if (!step([&] { panelPlace.moveTop(ui::twips(MarginTwips)); })) return;
+    if (!step([&] { panelPlace.moveLeft(ui::twips(MarginTwips)); })) return;
+    if (!step([&] { panelPlace.setSize({ui::twips(PanelWidthTwips), windowHeight(client)}); })) return;
     if (!step([&] { main.showChild(&scene::need(panel), panelPlace); })) return;
     if (!step([&] { s.CgMode = CgMode::Active; })) return;
     if (!step([&] { s.YaneFlg = YaneFlg::Loading; })) return;

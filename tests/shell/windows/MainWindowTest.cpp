@@ -150,28 +150,39 @@ TEST_F(MainWindowTest, HeightsLineShowsTheFoundationAndEveryStoreyWithRooms) {
     }
 }
 
-TEST_F(MainWindowTest, ViewWindowsSitInTheClientAreaWithTheirOffsetsAndSizes) {
-    start();
+TEST_F(MainWindowTest, ViewWindowsFillTheClientAreaWithinItsMarginsInBothStarts) {
     writePlan(500, {1});
-    openPlan01();
-    const QList<QMdiSubWindow*> windows = children();
-    ASSERT_EQ(windows.size(), 2);
-    const QSize outer = window_->frameGeometry().size();
-    EXPECT_EQ(windows[0]->widget()->objectName(), QStringLiteral("Form3d"));
-    EXPECT_EQ(windows[0]->geometry(), QRect(ui::twips(1650), ui::twips(60), outer.width() - ui::twips(1770),
-                                            outer.height() - ui::twips(1470)));
-    EXPECT_EQ(windows[1]->widget()->objectName(), QStringLiteral("Form3dmenu"));
-    EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(ui::twips(60), ui::twips(60)));
-    EXPECT_EQ(windows[1]->geometry().height(), outer.height() - ui::twips(1470));
-    EXPECT_TRUE(windows[0]->isVisible() && windows[1]->isVisible());
-    // The opener leaves the loaded plan and the first storey.
-    const Shared& s = shared();
-    EXPECT_EQ(s.HeyaCnt(1), 2);
-    EXPECT_EQ(s.Kai, 1);
+    for (const bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine ? "command line" : "menu");
+        resetShared();
+        if (commandLine) {
+            start(dataDir() + "PLAN01");
+        } else {
+            start();
+            openPlan01();
+        }
+        const QList<QMdiSubWindow*> windows = children();
+        ASSERT_EQ(windows.size(), 2);
+        const QSize client = window_->findChild<QMdiArea*>()->viewport()->size();
+        const int margin = ui::twips(60);
+        EXPECT_EQ(windows[0]->widget()->objectName(), QStringLiteral("Form3d"));
+        EXPECT_EQ(windows[0]->geometry(),
+                  QRect(QPoint(ui::twips(1650), margin), QPoint(client.width() - margin, client.height() - margin) -
+                                                              QPoint(1, 1)));
+        EXPECT_EQ(windows[1]->widget()->objectName(), QStringLiteral("Form3dmenu"));
+        EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(margin, margin));
+        EXPECT_EQ(windows[1]->geometry().bottom(), client.height() - margin - 1);
+        EXPECT_TRUE(windows[0]->isVisible() && windows[1]->isVisible());
+        // The opener leaves the loaded plan and the first storey.
+        EXPECT_EQ(shared().HeyaCnt(1), 2);
+        EXPECT_EQ(shared().Kai, 1);
+        if (commandLine) break;  // its "閉じる" would end the program
 
-    action("Fmenu13")->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(children().isEmpty());
+        action("Fmenu13")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(children().isEmpty());
+        window_.reset();
+    }
 }
 
 TEST_F(MainWindowTest, ExitEntryAnsweredNoKeepsEverything) {
