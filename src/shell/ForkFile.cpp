@@ -45,6 +45,9 @@ QLabel* cell(QWidget* parent, const QString& name, const QRect& geometry, Qt::Al
     label->setGeometry(geometry);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The text runs right up to the border: a framed label's usual indent
+    // would cut the longest values ("1820mm") short.
+    label->setIndent(0);
     return label;
 }
 

@@ -156,6 +156,27 @@ TEST_F(LibraryBrowserTest, ShowsEveryStructureKind) {
     for (int r = 0; r < 6; ++r) EXPECT_EQ(row(r).structure, QString::fromUtf8(texts[r]));
 }
 
+TEST_F(LibraryBrowserTest, EveryCellShowsItsLongestValueWhole) {
+    // The widest values of each column, and every structure text.
+    Slots index;
+    for (int kind = 1; kind <= 6; ++kind) {
+        auto e = entry(kind % 2 ? "888888" : "ＷＷＷ");
+        e.structKind = static_cast<std::uint8_t>(kind);
+        e.storeyCount = 4;
+        e.moduleLen = static_cast<fixtures::Int16>(kind % 2 ? 1820 : 2008);
+        e.regDate = "081228";
+        e.planStar = e.roofStar = true;
+        index.push_back(e);
+    }
+    writeIndex(index);
+    open();
+    for (QLabel* label : browser_->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+        EXPECT_LE(label->minimumSizeHint().width(), label->width());
+    }
+}
+
 TEST_F(LibraryBrowserTest, PagesTwelveAtATimeAndBeepsAtTheEnds) {
     writeIndex(entries(12));
     open();
