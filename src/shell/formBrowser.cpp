@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
 #include "shell/HandlerGuard.h"
 
@@ -156,10 +157,19 @@ bool formBrowser::eventFilter(QObject* watched, QEvent* event) {
 
 void formBrowser::navigate(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (isWebAddress(url))
-        QDesktopServices::openUrl(url);
-    else if (url.isLocalFile())
+    if (isWebAddress(url)) {
+        if (!QDesktopServices::openUrl(url)) tellNoBrowser();
+    } else if (url.isLocalFile()) {
         browser_->setSource(url);
+    }
+}
+
+void formBrowser::tellNoBrowser() {
+    ui::MessageBoxContent content;
+    content.text = QStringLiteral("Webブラウザを起動できませんでした。");
+    content.icon = ui::Icon::Exclamation;
+    content.title = windowTitle();
+    ui::messageBox(content, this);
 }
 
 void formBrowser::navigationCompleted(const QUrl& shown) {

@@ -40,6 +40,8 @@ protected:
 private:
     // Opens the address: a local page here, a web page in the user's browser.
     void navigate(const QString& address);
+    // Web pages open in the user's browser; says so when none could be started.
+    void tellNoBrowser();
     // After a page was shown: its address moves to the top of the list.
     void navigationCompleted(const QUrl& shown);
     // Puts `address` into the address box and at the end of its list.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -135,6 +136,26 @@ TEST_F(HelpBrowserTest, HomeAppendsTheHomePageAndSearchOpensTheSearchPage) {
     EXPECT_EQ(list(w), (QStringList{page("a"), home}));
     EXPECT_EQ(external_.opened, (QStringList{home, formBrowser::searchPage()}));
     EXPECT_EQ(view(w)->source().toString(), page("a"));
+}
+
+TEST_F(HelpBrowserTest, WithoutAWebBrowserTheHomePageSaysNoneCouldBeStarted) {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ModalScript script;
+    ModalScript::Seen opening, button;
+    script.answer(QMessageBox::Ok, &opening).answer(QMessageBox::Ok, &button);
+    formBrowser* w = open(formBrowser::homePage());
+    w->runButton(QStringLiteral("Home"));
+    EXPECT_TRUE(script.done());
+    for (const ModalScript::Seen& seen : {opening, button}) {
+        EXPECT_EQ(seen.text, QStringLiteral("Webブラウザを起動できませんでした。"));
+        EXPECT_EQ(seen.title, QStringLiteral("ＭＯＫＵＲＥＮ"));
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    }
+    // A local page needs no browser of its own.
+    ModalScript none;
+    open(page("a"));
+    EXPECT_EQ(none.unexpected(), 0);
 }
 
 TEST_F(HelpBrowserTest, ToolbarButtonsCarryTheirCaptions) {

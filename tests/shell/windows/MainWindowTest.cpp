@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -368,6 +370,21 @@ TEST_F(MainWindowTest, VersionBoxShowsTitleAndVersion) {
     EXPECT_TRUE(script.done());
     EXPECT_EQ(caption, QStringLiteral("Mrn3dのﾊﾞｰｼﾞｮﾝ情報"));
     EXPECT_EQ(version, QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.00"));
+}
+
+TEST_F(MainWindowTest, TheHelpPageNamesMenusAsTheMenusShowThem) {
+    QFile file(QStringLiteral(MRN3D_APP_DIR "/help/index.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    start();
+    int named = 0;
+    for (const QMenu* menu : window_->findChildren<QMenu*>()) {
+        // The menu bar draws the access key's "&" as an underline.
+        const QString shown = QString(menu->title()).remove('&');
+        named += page.contains(QStringLiteral("「") + shown + QStringLiteral("」"));
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\\((&amp;|&)[A-Z]\\)"))));
 }
 
 TEST_F(MainWindowTest, EachHelpEntryOpensOneMoreBrowser) {
