@@ -21,8 +21,11 @@ constexpr int BarSteps = 10000;
 
 }  // namespace
 
+// A title bar with a close box but no minimise or maximise box; the close box
+// does nothing while the window is up (closeEvent). Without it Qt asks the
+// window manager for no decoration at all.
 FormBild::FormBild(QWidget* mainWindow, std::function<bool()> stopRequested)
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       stopRequested_(std::move(stopRequested)) {
     setObjectName(QStringLiteral("FormBild"));
     // The caption is empty; an empty title would make Qt show the program's

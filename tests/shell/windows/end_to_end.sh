@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display, finds its main window by
 # its caption and closes it through the exit question: the program must end.
-# Usage: end_to_end.sh PROGRAM
+# Then starts it with a sample plan on the command line, confirms the
+# settings with Return and sees the model drawn; "閉じる" ends it.
+# Usage: end_to_end.sh PROGRAM MODEL-SHOWN
 set -euo pipefail
 program=$1
+model_shown=$2
 
 if [ -z "${E2E_INSIDE_DISPLAY:-}" ]; then
   export E2E_INSIDE_DISPLAY=1
@@ -38,11 +41,38 @@ question=$(timeout 10 xdotool search --sync --onlyvisible --name "ＭＯＫＵ�
 xdotool windowfocus --sync "$question"
 xdotool key --delay 150 alt+y
 
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    exit $?
+# Waits up to ten seconds for the program to end with success.
+wait_for_end() {
+  for _ in $(seq 100); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || fail "the program ended with status $?"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end after $1"
+}
+wait_for_end "Yes"
+
+"$program" "$(dirname "$program")/DATA/000001" &
+pid=$!
+settings=$(timeout 20 xdotool search --sync --onlyvisible --name "３Ｄ－ＣＧ設定" | head -n1) ||
+  fail "the settings dialog did not appear for the plan of the command line"
+xdotool windowfocus --sync "$settings"
+xdotool key Return
+window=$(xdotool search --onlyvisible --name "ＭＯＫＵＲＥＮ ３Ｄ－ＣＧ Ver" | head -n1)
+drawn=
+for _ in $(seq 60); do
+  if "$model_shown" "$window" >/dev/null; then
+    drawn=1
+    break
   fi
-  sleep 0.1
+  sleep 0.5
 done
-fail "the program did not end after Yes"
+[ -n "$drawn" ] || fail "no model was drawn after Return: $("$model_shown" "$window")"
+
+# Started with a plan, the program ends with its view: "閉じる" is the first
+# entry of the file menu that a view leaves enabled.
+xdotool windowfocus --sync "$window"
+xdotool key --delay 150 alt+f Down Return
+wait_for_end "閉じる"
