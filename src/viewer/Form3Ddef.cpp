@@ -199,9 +199,9 @@ QWidget* Form3Ddef::createButtons() {
     }
     layout->addStretch(1);
     start_ = new QPushButton(QStringLiteral("開　　始"));
+    // A focused "中　　止" takes Return, as a focused button does; from
+    // anywhere else Return goes to "開　　始".
     auto* stop = new QPushButton(QStringLiteral("中　　止"));
-    // A focused "中　　止" must not take Return from "開　　始".
-    stop->setAutoDefault(false);
     connect(start_, &QPushButton::clicked, this, &Form3Ddef::confirm);
     connect(stop, &QPushButton::clicked, this, &Form3Ddef::reject);
     layout->addWidget(start_);

@@ -131,6 +131,8 @@ TEST_F(SettingsDialogTest, StartWritesEveryControlBackAndConfirms) {
     EXPECT_EQ(swatch->palette().color(QPalette::Button), QColor(128, 76, 255));
 }
 
+namespace {
+
 // A key as the user presses it: to whatever has the focus in the dialog.
 ModalScript::Step press(Qt::Key key, const std::function<void(QWidget*)>& before = {}) {
     return [key, before](QWidget* w) {
@@ -144,7 +146,9 @@ ModalScript::Step press(Qt::Key key, const std::function<void(QWidget*)>& before
     };
 }
 
-TEST_F(SettingsDialogTest, ReturnAndEnterStartFromAnyControlAndEscapeCancels) {
+}  // namespace
+
+TEST_F(SettingsDialogTest, ReturnAndEnterStartFromAnyControlButAButtonAndEscapeCancels) {
     // What the user did in the dialog before the key.
     const std::pair<const char*, std::function<void(QWidget*)>> uses[] = {
         {"nothing", {}},
@@ -163,13 +167,15 @@ TEST_F(SettingsDialogTest, ReturnAndEnterStartFromAnyControlAndEscapeCancels) {
              chooser.then(choose(QColor(1, 2, 3)));
              w->findChild<QPushButton*>("Picture1_7")->click();
          }},
-        {"the cancel button's focus", [this](QWidget* w) {
+        {"the cancel button's focus", [](QWidget* w) {
              for (QPushButton* b : w->findChildren<QPushButton*>())
                  if (b->text() == Cancel) b->setFocus();
          }},
     };
-    const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Return, 9}, {Qt::Key_Enter, 9}, {Qt::Key_Escape, 1}};
     for (const auto& [use, before] : uses) {
+        // A focused button takes Return itself.
+        const int onReturn = std::string(use) == "the cancel button's focus" ? 1 : 9;
+        const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Return, onReturn}, {Qt::Key_Enter, onReturn}, {Qt::Key_Escape, 1}};
         for (const auto& [key, cgMode] : keys) {
             SCOPED_TRACE(std::string(use) + " then key " + std::to_string(key));
             Shared& s = shared();

@@ -61,6 +61,7 @@ settings=$(timeout 20 xdotool search --sync --onlyvisible --name "３Ｄ－Ｃ�
 xdotool windowfocus --sync "$settings"
 xdotool key Return
 window=$(xdotool search --onlyvisible --name "ＭＯＫＵＲＥＮ ３Ｄ－ＣＧ Ver" | head -n1)
+[ -n "$window" ] || fail "no main window for the plan of the command line"
 drawn=
 for _ in $(seq 60); do
   if "$model_shown" "$window" >/dev/null; then
