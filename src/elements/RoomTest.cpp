@@ -19,17 +19,20 @@ bool findable(Integer kind) {
 
 bool strictlyBetween(float v, float a, float b) { return std::min(a, b) < v && v < std::max(a, b); }
 
-// The turn from direction a to direction b, 0 .. 360.
-int turn(int a, int b) { return b < a ? b - a + 360 : b - a; }
+// Twice the signed area of (a, b, p), in double precision so that its sign
+// holds even for a point a hair's breadth from a side.
+double cross(double ax, double ay, double bx, double by, double px, double py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
 
+// Strictly inside, whichever way round the corners run; a point on a side is outside.
 bool insideTriangle(float x, float y, float x1, float y1, float x2, float y2, float x3, float y3) {
     if (!(std::min({x1, x2, x3}) < x && x < std::max({x1, x2, x3}))) return false;
     if (!(std::min({y1, y2, y3}) < y && y < std::max({y1, y2, y3}))) return false;
-    const int a1 = HYchkS(x, y, x1, y1);
-    const int a2 = HYchkS(x, y, x2, y2);
-    const int a3 = HYchkS(x, y, x3, y3);
-    const int g1 = turn(a1, a2), g2 = turn(a2, a3), g3 = turn(a3, a1);
-    return (g1 < 180 && g2 < 180 && g3 < 180) || (g1 > 180 && g2 > 180 && g3 > 180);
+    const double c1 = cross(x1, y1, x2, y2, x, y);
+    const double c2 = cross(x2, y2, x3, y3, x, y);
+    const double c3 = cross(x3, y3, x1, y1, x, y);
+    return (c1 > 0 && c2 > 0 && c3 > 0) || (c1 < 0 && c2 < 0 && c3 < 0);
 }
 
 }  // namespace

@@ -11,4 +11,5 @@
 vb::Integer HYchk(float xc1, float yc1);
 
 // The direction from (xG0, yG0) to (XG1, YG1) in whole degrees, 0 .. 360.
+// Too coarse for the triangle case of HYchk, which tests orientations instead.
 vb::Integer HYchkS(float xG0, float yG0, float XG1, float YG1);

@@ -60,6 +60,20 @@ TEST_F(RoomTest, TriangleRooms) {
         EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
 }
 
+TEST_F(RoomTest, RightTriangleRoomHoldsPointsCloseToItsSides) {
+    // Whole-degree directions would put points this close to a side outside.
+    addTriangleRoom(0, 0, 300, 0, 0, 300, 5);
+    struct C {
+        const char* name;
+        float x, y;
+        int kind;
+    };
+    for (const C c : {C{"beside the x side", 150, 1, 5}, C{"beside the y side", 1, 150, 5},
+                      C{"beside the long side", 149.5f, 150, 5}, C{"beside the acute corner", 298, 1, 5},
+                      C{"on the long side", 150, 150, 0}, C{"just beyond the long side", 150.5f, 150, 0}})
+        EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
+}
+
 TEST_F(RoomTest, OnlyTheCurrentStoreyIsAsked) {
     addRoom(0, 0, 100, 100, 9, 2);
     EXPECT_EQ(HYchk(50, 50), 0);
