@@ -47,13 +47,14 @@ void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb:
     Shared& s = shared();
     const int kai = s.Kai;
     bool keepFirst = false, keepSecond = false;
-    const auto isAt = [](vb::Single x, vb::Single y, double wx, double wy) {
-        return static_cast<double>(x) == wx && static_cast<double>(y) == wy;
-    };
+    const auto isAt = [](vb::Single x, vb::Single y, vb::Single wx, vb::Single wy) { return x == wx && y == wy; };
+    // The wall ends in the segment's own precision: a tenth such as 123.4 has
+    // no exact binary form, and a wider copy of it would never match.
+    const auto tenth = [&](int field, int v) { return vb::Single(s.KabeTbl(field, kai, v) / 10.0f); };
     for (int v = 1; v <= s.KabeCnt(kai) - 1 && !(keepFirst && keepSecond); ++v) {
         if (KabeKind::of(s.KabeTbl(5, kai, v)) != KabeKind::Wall) continue;
-        const double wx1 = s.KabeTbl(1, kai, v) / 10.0, wy1 = -s.KabeTbl(2, kai, v) / 10.0;
-        const double wx2 = s.KabeTbl(3, kai, v) / 10.0, wy2 = -s.KabeTbl(4, kai, v) / 10.0;
+        const vb::Single wx1 = tenth(1, v), wy1 = -tenth(2, v);
+        const vb::Single wx2 = tenth(3, v), wy2 = -tenth(4, v);
         if (isAt(ex1, ey1, wx1, wy1) || isAt(ex1, ey1, wx2, wy2)) keepFirst = true;
         if (isAt(ex2, ey2, wx1, wy1) || isAt(ex2, ey2, wx2, wy2)) keepSecond = true;
     }

@@ -76,6 +76,22 @@ TEST_F(LineCutTest, OnlyEndsOnAWallEndStayPulledIn) {
     }
 }
 
+TEST_F(LineCutTest, WallEndsThatAreNoWholeHalfUnit) {
+    // An opening's ends arrive as the single-precision tenths of its plan values.
+    addWall(1234, 0, 1234, -1000);
+    addWall(1235, 0, 1235, -1000);
+    const struct {
+        vb::Integer x;
+        float pulledX;
+    } cases[] = {{1234, 1234 / 10.0f + 5}, {1235, 128.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        const float x = c.x / 10.0f;
+        EXPECT_EQ(cut({x, 0, 200, 0}, 5), (Segment{c.pulledX, 0, 200, 0}));
+        EXPECT_EQ(cut({x, -30, x, 0}, 5), (Segment{x, -30, x, -5})) << "along y, second end on the wall end";
+    }
+}
+
 TEST_F(LineCutTest, ObliqueSegmentsMoveAlongTheirDirection) {
     addWall(0, 0, 1000, 0);
     const Segment out = cut({0, 0, 100, -100}, 5);
