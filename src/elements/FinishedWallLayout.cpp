@@ -83,7 +83,9 @@ std::vector<WallPiece> layOutFinishedWall(const WallLine& w, float AT) {
 
     // Steps along (s) and across (w) the wall, for the probes beyond its ends.
     const bool alongZ = w.X1 == w.X2;
-    const Offset s = alongZ ? Offset{0, w.Y1 < w.Y2 ? 1.0f : -1.0f} : Offset{w.X1 < w.X2 ? 1.0f : -1.0f, 0};
+    // A post (equal ends) steps towards larger z, so that the end-1 probes lie
+    // beyond its C1-C4 strip at the smaller z and the end-2 probes beyond the other.
+    const Offset s = alongZ ? Offset{0, w.Y1 > w.Y2 ? -1.0f : 1.0f} : Offset{w.X1 < w.X2 ? 1.0f : -1.0f, 0};
     const Offset across = alongZ ? Offset{1, 0} : Offset{0, 1};
     const bool freeBeyond1 = noRoomBeyond(w.X1, w.Y1, s, across, -1);
     const bool freeBeyond2 = noRoomBeyond(w.X2, w.Y2, s, across, +1);

@@ -124,6 +124,30 @@ TEST_F(RoomFinishedWalls, EndPiecesOnlyWhereNoRoomLiesBeyond) {
     }
 }
 
+TEST_F(RoomFinishedWalls, WallAlongATriangleRoomTakesTheRoomFinishOnItsSide) {
+    // The room's short side runs along the wall; the probe (150, 1) lies close to it.
+    addTriangleRoom(0, 0, 300, 0, 0, 300, 1);
+    slopedAlongX(0, 30);
+    EXPECT_EQ(finishes(12), (Strings{"tex136.bmp", "tex0.bmp", "tex0.bmp", "tex0.bmp"}));
+}
+
+TEST_F(RoomFinishedWalls, PostDrawnAsAWallClosesItsOutsideEnd) {
+    // A post at the scene origin with a room on its larger-z side: the inset
+    // runs along z, and only the strip at the smaller-z end lies outside.
+    addRoom(-50, 0, 50, 50, 1);
+    const auto expectOutsideStrip = [&](const char* name, int firstTop, int secondTop) {
+        ASSERT_EQ(mesh().vertexCount(), 24) << name;
+        EXPECT_EQ(finishes(mesh().faceCount() / 3), (Strings{"tex136.bmp", "tex0.bmp", "tex0.bmp"})) << name;
+        EXPECT_NEAR(mesh().vertex(firstTop).z, -0.5f, 1e-5) << name;
+        EXPECT_NEAR(mesh().vertex(secondTop).z, -0.45f, 1e-5) << name;
+    };
+    float h1 = 3, h2 = 3;
+    Sikaku3(build, 0, 0, 0, 0, h1, h2, 0.5f, 0, 0, 0);
+    expectOutsideStrip("sloped", 16, 17);  // P0 = C1 - L, P1 = C1
+    Sikaku4(build, 0, 0, 0, 0, 3, 0.5f, 0, 1.5f, 0);
+    expectOutsideStrip("level", 16, 18);   // vertex 2i is the top of Pi
+}
+
 TEST_F(RoomFinishedWalls, FinishFallbacks) {
     struct C {
         const char* name;
