@@ -51,7 +51,8 @@ void spreadSlope(float X1, float X2, float Y1, float Y2, float& h1, float& h2, f
     float& higher = h1 > h2 ? h1 : h2;
     float& lower = h1 > h2 ? h2 : h1;
     higher += r;
-    lower -= r;
+    // The lower end may come down to the base, never below it.
+    lower = std::max(lower - r, std::min(lower, 0.0f));
 }
 
 vb::Value outlineValue(const std::array<Point2, 4>& points) {

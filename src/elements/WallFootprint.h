@@ -26,7 +26,7 @@ Footprint wallFootprint(float X1, float X2, float Y1, float Y2, float t);
 
 // A short steep wall gets its two heights spread apart, so that its sloping top
 // still shows beside the thickness: only along an axis, only when the heights
-// differ by more than 2.
+// differ by more than 2. The lower end is not taken below the base.
 void spreadSlope(float X1, float X2, float Y1, float Y2, float& h1, float& h2, float AT);
 
 // The outline of four points as FreeColumn takes it: x, z of each point in turn.

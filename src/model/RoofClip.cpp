@@ -35,6 +35,10 @@ void RoofClip(WallRecord& r, double H0, const RoofRule& rule, const ClipPiece& p
                 if (c.PieceH1 > limit) c.PieceH1 = limit;
                 if (c.PieceH2 > limit) c.PieceH2 = limit;
             }
+            // A roof below the piece's base (the head of an opening, say)
+            // leaves it no height; it must not hang down from its base.
+            if (c.PieceH1 < 0) c.PieceH1 = 0;
+            if (c.PieceH2 < 0) c.PieceH2 = 0;
         }
         piece(c);
         if (c.CrossFlag != 1) break;

@@ -98,6 +98,7 @@ TEST_F(WallBoxes, Sikaku2HeightsAndTheirWriteBack) {
         {"along x drawn backwards: h1 at the X2 end", 10, 0, 0, 0, 1, 3, 5, 3, 5, 3, 5},
         {"along z: spread, then exchanged", 0, 0, 0, 6, 0.5f, 10, 20, 20.5f, 9.5f, 20.5f, 9.5f},
         {"along z, run over 10 AT: exchanged only", 0, 0, 0, 5, 1, 10, 20, 20, 10, 20, 10},
+        {"along z, lower end at the base: spread up only", 0, 0, 0, 6, 0.5f, 0, 20, 20.5f, 0, 20.5f, 0},
         {"along x, heights 2 apart: unchanged", 0, 6, 0, 0, 0.5f, 10, 12, 10, 12, 10, 12},
         {"oblique: never adjusted", 0, 1, 0, 1, 0.5f, 10, 20, 10, 20, 10, 20},
         {"equal ends", 3, 3, 3, 3, 0.5f, 10, 20, 10, 20, 10, 20},

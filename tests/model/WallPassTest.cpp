@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "ModelTestSupport.h"
+#include "PlanSketch.h"
 #include "SamplePlans.h"
+#include "plans/SampleKinds.h"
 #include "platform/rm/Frame.h"
 #include "shell/Shared.h"
 
@@ -83,6 +85,36 @@ TEST_F(WallPass, HiddenFittingsKeepTheirWalls) {
     buildPlan(upperStoreyPlan({window}));
     EXPECT_EQ(visual(3).faceCount(), 0);
     EXPECT_EQ(visual(1).faceCount(), walls);
+}
+
+// A flat roof over a window whose head (2000 mm) stands above the roof: the
+// wall above has no room left, and nothing of it hangs into the opening.
+TEST_F(WallPass, RoofBelowAnOpeningHeadLeavesTheOpeningClear) {
+    fixtures::Plan plan;
+    plan.storeys.resize(1);
+    plan.storeys[0].walls = {{0, 0, 1920, 0, 4, 11, 1100, 2000}};
+    const int roofMm = plan.foundHeight + 1500;
+    appdir::RoofSketch roof(plan, 1, 0);
+    roof.face({{-0.5, -0.5, roofMm}, {2.5, -0.5, roofMm}, {2.5, 0.5, roofMm}, {-0.5, 0.5, roofMm}},
+              {appdir::sample::Eave, appdir::sample::Verge, appdir::sample::Eave, appdir::sample::Verge});
+    const double toScene = 96.0 / 1820 / 10;
+    const double sill = (500 + 900) * toScene, head = (500 + 2000) * toScene;
+    const struct {
+        const char* mode;
+        vb::Integer wallsAsWalls;
+        double lowestAboveSill;  // the lowest structure point above the sill may lie this far under the head
+    } modes[] = {{"walls", 1, 0}, {"pillars", 0, 2 * (105 * 0.5 * 96 / 1820 - 0.5) / 10}};
+    for (const auto& m : modes) {
+        shared().SetVal(13) = m.wallsAsWalls;
+        shared().SetVal(14) = static_cast<vb::Integer>(1 - m.wallsAsWalls);
+        buildPlan(plan);
+        float lowest = 1e9f;
+        for (int i = 0; i < visual(1).vertexCount(); ++i) {
+            const float y = visual(1).vertex(i).y;
+            if (y > sill + 1e-4) lowest = std::min(lowest, y);
+        }
+        EXPECT_NEAR(lowest, head - m.lowestAboveSill, 1e-4) << m.mode;
+    }
 }
 
 // The foundation under an opening record, alone on a hidden storey 1 (FoundHeight 500, FoundStep 450).
