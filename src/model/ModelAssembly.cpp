@@ -10,6 +10,7 @@
 #include "model/WallPass.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Viewport.h"
+#include "roof/PlanReload.h"
 #include "roof/RoofTables.h"
 #include "shell/BuildProgress.h"
 #include "shell/Shared.h"
@@ -69,6 +70,9 @@ void aaa(ModelBuild& build) {
     Dx7D3drmSupport& dx = build.DxSup();
     if (!dx.Init(&build.window(), "IID_IDirect3DRGBDevice")) return;
     setUpScene(dx);
+    // Every build starts from the plan as stored: an earlier build's roof phase
+    // edited the wall table, and the phases before the roofs would see that.
+    roof::reloadPlan();
     // No phase before the roofs may see the roof data of an earlier build.
     roof::redimRoofTables(s.KaiTaka(9), roof::EdgesBeforeRoofBuild);
 

@@ -2,7 +2,9 @@
 
 #include "support/ErrorOf.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <functional>
 
 #include "ModelTestSupport.h"
@@ -48,6 +50,32 @@ TEST_F(BuildFrame, RebuildStartsFromAFreshScene) {
     int modelFrames = 0;
     for (const auto& child : scene.children()) modelFrames += child->visuals().empty() ? 0 : 1;
     EXPECT_EQ(modelFrames, 1);
+}
+
+// Every corner of the four visuals, rounded to a thousandth of a scene unit.
+std::vector<std::vector<std::array<long, 3>>> geometryOf(const rm::Frame& model) {
+    std::vector<std::vector<std::array<long, 3>>> all;
+    for (const auto& visual : model.visuals()) {
+        auto& corners = all.emplace_back();
+        for (int i = 0; i < visual->vertexCount(); ++i) {
+            const rm::Vector v = visual->vertex(i);
+            corners.push_back({std::lround(v.x * 1000), std::lround(v.y * 1000), std::lround(v.z * 1000)});
+        }
+    }
+    return all;
+}
+
+TEST_F(BuildFrame, RebuildGivesTheFirstBuildsModel) {
+    // A low-floor opening (fitting code 44) beside an entrance: the roof phase
+    // folds it into the entrance, which must not carry over into the next build.
+    fixtures::Plan plan = boxHouse();
+    plan.storeys[0].walls[2] = {0, 1920, 960, 1920, 4, 44, 2000, 2000};
+    plan.storeys[0].walls[3] = {960, 1920, 1920, 1920, 2, 90, 2000, 2000};
+    buildPlan(plan);
+    const auto first = geometryOf(*build->BildFrame);
+    ASSERT_EQ(first.size(), 4u);
+    aaa(*build);  // "3D表示": the same settings, no load in between
+    EXPECT_EQ(geometryOf(*build->BildFrame), first);
 }
 
 TEST_F(BuildFrame, ModelStandsAtTheStartOrTheSavedView) {
