@@ -27,16 +27,19 @@ float sashWidth(float span, vb::Integer Mi) {
     return std::fabs(span) / Mi;
 }
 
+// One sash width beyond the second end (types 1 and 3) or before the first
+// (types 2 and 4), along the line in both x and y, shifted by F in y.
 ShutterCase slantedCase(int type, float X1, float X2, float Y1, float Y2, vb::Integer Mi, float AT) {
     const float F = 2 * AT;
     const float sx = sashWidth(X2 - X1, Mi), sy = sashWidth(Y2 - Y1, Mi);
+    const float xi = X1 < X2 ? 1.0f : -1.0f;
     const float sigma = Y1 < Y2 ? 1.0f : -1.0f;
     const float t = F / 20;
     switch (type) {
-    case 1: return {X2, X2 - sx, Y2 - F, Y2 + sigma * sy - F, t};
-    case 2: return {X1 - sx, X1, Y1 - sigma * sy + F, Y1 + F, t};
-    case 3: return {X2, X2 + sx, Y2 + F, Y2 + sigma * sy + F, t};
-    default: return {X1 + sx, X1, Y1 - sigma * sy - F, Y1 - F, t};
+    case 1: return {X2, X2 + xi * sx, Y2 - F, Y2 + sigma * sy - F, t};
+    case 2: return {X1 - xi * sx, X1, Y1 - sigma * sy + F, Y1 + F, t};
+    case 3: return {X2, X2 + xi * sx, Y2 + F, Y2 + sigma * sy + F, t};
+    default: return {X1 - xi * sx, X1, Y1 - sigma * sy - F, Y1 - F, t};
     }
 }
 

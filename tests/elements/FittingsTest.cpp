@@ -113,6 +113,14 @@ TEST_F(Fittings, SlantedOpeningGetsACaseTwiceAsThick) {
     EXPECT_NEAR(c1.y, 5.5f + 2, 1e-4) << "9 - 5 high around the mid-height";
 }
 
+void expectCase(const elements::ShutterCase& got, const elements::ShutterCase& expected, const char* name) {
+    EXPECT_FLOAT_EQ(got.C, expected.C) << name;
+    EXPECT_FLOAT_EQ(got.D, expected.D) << name;
+    EXPECT_FLOAT_EQ(got.A, expected.A) << name;
+    EXPECT_FLOAT_EQ(got.B, expected.B) << name;
+    EXPECT_FLOAT_EQ(got.t, expected.t) << name;
+}
+
 TEST(StormShutterCase, RulesOnAxisAlignedLines) {
     struct C {
         const char* name;
@@ -133,15 +141,40 @@ TEST(StormShutterCase, RulesOnAxisAlignedLines) {
     };
     for (const C& c : cases) {
         const elements::ShutterCase got = elements::shutterCase(c.type, c.X1, c.X2, c.Y1, c.Y2, 2, 10);
-        EXPECT_FLOAT_EQ(got.C, c.expected.C) << c.name;
-        EXPECT_FLOAT_EQ(got.D, c.expected.D) << c.name;
-        EXPECT_FLOAT_EQ(got.A, c.expected.A) << c.name;
-        EXPECT_FLOAT_EQ(got.B, c.expected.B) << c.name;
-        EXPECT_FLOAT_EQ(got.t, c.expected.t) << c.name;
+        expectCase(got, c.expected, c.name);
     }
     for (const int code : {5, 17, 23, 29}) EXPECT_EQ(elements::amadoType(code), 1) << code;
     for (const int code : {8, 20, 26, 32}) EXPECT_EQ(elements::amadoType(code), 4) << code;
     for (const int code : {4, 9, 33}) EXPECT_FALSE(elements::amadoType(code)) << code;
+}
+
+// On a slanted line the case runs along the line, one sash beyond the second
+// end (types 1 and 3) or the first (types 2 and 4), F = 2 AT off in y.
+TEST(StormShutterCase, SlantedLinesInBothDirections) {
+    struct C {
+        const char* name;
+        int type;
+        float X1, X2, Y1, Y2;
+        elements::ShutterCase expected;  // C, D, A, B, t
+    };
+    const C cases[] = {
+        {"up and right, type 1", 1, 0, 200, 0, 100, {200, 300, 80, 130, 1}},
+        {"up and right, type 2", 2, 0, 200, 0, 100, {-100, 0, -30, 20, 1}},
+        {"up and right, type 3", 3, 0, 200, 0, 100, {200, 300, 120, 170, 1}},
+        {"up and right, type 4", 4, 0, 200, 0, 100, {-100, 0, -70, -20, 1}},
+        {"down and left, type 1", 1, 200, 0, 100, 0, {0, -100, -20, -70, 1}},
+        {"down and left, type 2", 2, 200, 0, 100, 0, {300, 200, 170, 120, 1}},
+        {"down and left, type 3", 3, 200, 0, 100, 0, {0, -100, 20, -30, 1}},
+        {"down and left, type 4", 4, 200, 0, 100, 0, {300, 200, 130, 80, 1}},
+        {"down and right, type 1", 1, 0, 200, 100, 0, {200, 300, -20, -70, 1}},
+        {"up and left, type 2", 2, 200, 0, 0, 100, {300, 200, -30, 20, 1}},
+    };
+    for (const C& c : cases) {
+        const elements::ShutterCase got = elements::shutterCase(c.type, c.X1, c.X2, c.Y1, c.Y2, 2, 10);
+        expectCase(got, c.expected, c.name);
+        // Parallel to the line: the cross product of the two directions is 0.
+        EXPECT_FLOAT_EQ((got.D - got.C) * (c.Y2 - c.Y1), (got.B - got.A) * (c.X2 - c.X1)) << c.name;
+    }
 }
 
 }  // namespace
