@@ -148,6 +148,44 @@ TEST_F(RoomFinishedWalls, PostDrawnAsAWallClosesItsOutsideEnd) {
     expectOutsideStrip("level", 16, 18);   // vertex 2i is the top of Pi
 }
 
+TEST_F(RoomFinishedWalls, WallAlongZTakesTheRoomOfEachSide) {
+    // Slab 1 is the smaller-x half, whichever way the wall is drawn.
+    struct C {
+        const char* name;
+        bool roomAtSmallerX, roomAtLargerX;
+        Strings slabs;
+    };
+    const C cases[] = {
+        {"room at smaller x", true, false, {"tex136.bmp", "tex0.bmp"}},
+        {"room at larger x", false, true, {"tex0.bmp", "tex137.bmp"}},
+        {"rooms on both sides", true, true, {"tex136.bmp", "tex137.bmp"}},
+    };
+    for (const C& c : cases) {
+        for (const bool backwards : {false, true}) {
+            shared().HeyaCnt(1) = 1;
+            if (c.roomAtSmallerX) addRoom(-50, 0, 0, 100, 1);
+            if (c.roomAtLargerX) addRoom(0, 0, 50, 100, 2);
+            float h1 = 3, h2 = 3;
+            Sikaku3(build, 0, 0, backwards ? 10.0f : 0.0f, backwards ? 0.0f : 10.0f, h1, h2, 0.5f, 0, 0, 0);
+            const Strings all = finishes(12);
+            ASSERT_GE(all.size(), 2u) << c.name;
+            EXPECT_EQ(Strings(all.begin(), all.begin() + 2), c.slabs) << c.name << (backwards ? ", backwards" : "");
+            EXPECT_NEAR(mesh().vertex(0).x, -0.5f, 1e-5) << c.name;
+        }
+    }
+}
+
+TEST_F(RoomFinishedWalls, ExteriorFinishOfTheCurrentStorey) {
+    giveTexture(1);  // exterior wall of storey 2
+    shared().Kai = 2;
+    addRoom(0, 0, 100, 50, 1, 1);  // a room of storey 1 is not beside a wall of storey 2
+    slopedAlongX();
+    EXPECT_EQ(finishes(12), (Strings{"tex1.bmp", "tex1.bmp"}));
+    shared().TexOn(1) = 0;
+    slopedAlongX();
+    EXPECT_EQ(finishes(12), (Strings{"colour", "colour"})) << "storey 2's switch off";
+}
+
 TEST_F(RoomFinishedWalls, FinishFallbacks) {
     struct C {
         const char* name;
