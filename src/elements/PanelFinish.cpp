@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "elements/ElementMesh.h"
 #include "scene/ModelBuild.h"
@@ -31,13 +32,15 @@ struct PanelSlot {
 
 PanelSlot panelSlot(Integer side, Integer code, Integer height) {
     if (side != 0) {
-        if (code >= FitCode::InteriorFirst && code <= FitCode::InteriorLast)
-            return {InteriorPanelSwitch, vb::add16(code, 12)};
+        if (code >= FitCode::InteriorFirst && code <= FitCode::InteriorLast) return {InteriorPanelSwitch, code + 12};
         return {std::nullopt, std::nullopt};
     }
-    if (code >= FitCode::EntranceFirst && code <= FitCode::EntranceLast) return {EntranceSwitch, vb::add16(code, 12)};
-    const Integer slot =
-        vb::add16(vb::add16(vb::mul16(3, vb::sub16(code, 1)), FirstExteriorPanelSlot), panelRow(height));
+    if (code >= FitCode::EntranceFirst && code <= FitCode::EntranceLast) return {EntranceSwitch, code + 12};
+    // Panel numbers past the kinds (one sash, five and more, FitCode 99, negative
+    // codes) reach no slot of the table: such a panel has no picture.
+    const int slot = 3 * (code - 1) + FirstExteriorPanelSlot + panelRow(height);
+    const vb::Table<std::string, 1>& names = shared().TexName;
+    if (slot < names.lower() || slot > names.upper()) return {ExteriorPanelSwitch, std::nullopt};
     return {ExteriorPanelSwitch, slot};
 }
 

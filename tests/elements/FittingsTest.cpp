@@ -103,6 +103,15 @@ TEST_F(Fittings, PaneCodeBySashCount) {
     }
 }
 
+// A one-sash storm-shutter window hands its FitCode 29 on as the panel number,
+// which lies past the picture slots: plain glass, and the whole fitting is built.
+TEST_F(Fittings, PanelPastThePictureSlotsIsPlainGlass) {
+    hiki(0, 0, 200, 0, 0, 1029, 1);
+    ASSERT_EQ(pieces(), 6);
+    EXPECT_EQ(textureOf(group(), 24), "");
+    EXPECT_NEAR(colourOf(group(), 24).alpha, 0.6f, 1.0f / 255);
+}
+
 TEST_F(Fittings, SlantedOpeningGetsACaseTwiceAsThick) {
     hiki(0, 0, 200, 0, 100, 2005);
     ASSERT_EQ(pieces(), 6);

@@ -7,7 +7,6 @@
 #include "elements/PanelFinish.h"
 #include "elements/WallBoxes.h"
 #include "platform/rm/Face.h"
-#include "platform/vb/RuntimeError.h"
 #include "shell/Shared.h"
 
 namespace {
@@ -60,6 +59,11 @@ TEST_F(PanelFinish, PanelSlots) {
         {"slot 170 has no name", 0, 20, 1000, "glass alpha 0.6"},
         {"picture file missing", 0, 2, 1800, "glass alpha 0.6"},
         {"picture file that holds no picture", 0, 3, 1800, "glass alpha 0.6"},
+        // Panel numbers whose slot lies past the table have no picture.
+        {"exterior panel 20, low row: past the table", 0, 20, 0, "glass alpha 0.6"},
+        {"exterior panel 21, tall row", 0, 21, 1800, "glass alpha 0.6"},
+        {"FitCode 99", 0, 99, 1800, "glass alpha 0.6"},
+        {"negative code", 0, -40, 1800, "glass alpha 0.6"},
     };
     for (const C& c : cases) EXPECT_EQ(finish(c.side, c.code, c.height), c.shows) << c.name;
 }
@@ -76,6 +80,7 @@ TEST_F(PanelFinish, SwitchesOffLeaveThePanelAsItWas) {
         {"entrance doors off", 13, 0, 85, "untouched"},
         {"exterior panels off", 14, 0, 1, "untouched"},
         {"exterior panels off, entrance still on", 14, 0, 85, "tex97.bmp alpha 0.8"},
+        {"exterior panels off, panel past the table", 14, 0, 40, "untouched"},
     };
     for (const C& c : cases) {
         for (int i = 13; i <= 15; ++i) shared().TexOn(i) = 1;
@@ -99,17 +104,6 @@ TEST_F(PanelFinish, PanelOfNoHeightTakesThePictureWithoutCoordinates) {
     Sikaku(build, 0, 10, 0, 0, 0, 0.25f);
     TAtext(build, 1, 5, 1000, 0);
     EXPECT_EQ(build.MBuild->vertexCount(), 0);
-}
-
-TEST_F(PanelFinish, SlotBeyondTheTableIsASubscriptError) {
-    for (const auto& [code, height] : {std::pair{20, 0}, std::pair{21, 1800}, std::pair{-40, 1800}}) {
-        try {
-            finish(0, code, height);
-            ADD_FAILURE() << code << " " << height;
-        } catch (const vb::RuntimeError& e) {
-            EXPECT_EQ(e.number(), vb::err::Subscript) << code;
-        }
-    }
 }
 
 }  // namespace
