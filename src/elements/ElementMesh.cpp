@@ -31,6 +31,8 @@ void buildTwoSidedBox(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder
                   {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}});
 }
 
+bool hasVertices(const rm::MeshBuilder& mesh, int count) { return mesh.vertexCount() >= count; }
+
 void colourRow(rm::MeshBuilder& mesh, int row) {
     const Shared& s = shared();
     mesh.setColorRGB(s.ColTbl(row, 0), s.ColTbl(row, 1), s.ColTbl(row, 2));

@@ -28,6 +28,11 @@ void buildTwoSided(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& 
 void buildTwoSidedBox(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& mesh,
                       std::span<const rm::Vector> vertices);
 
+// True when the mesh holds vertices 0 .. count - 1, which a per-vertex texture
+// step addresses: a box of no height has no vertices, one of no thickness six.
+// A step on a mesh with fewer is skipped.
+bool hasVertices(const rm::MeshBuilder& mesh, int count);
+
 // Every face of the mesh in colour row `row` of ColTbl.
 void colourRow(rm::MeshBuilder& mesh, int row);
 

@@ -17,6 +17,7 @@ constexpr int EntranceSwitch = 13;
 constexpr int ExteriorPanelSwitch = 14;
 constexpr int InteriorPanelSwitch = 15;
 constexpr int FirstExteriorPanelSlot = 112;
+constexpr int PanelVertexCount = 8;
 
 // PanelRow: the tall, middle or low picture of an exterior panel kind.
 Integer panelRow(Integer height) {
@@ -71,6 +72,5 @@ void TAtext(ModelBuild& b, Integer TGA1, Integer A2, Integer A3, Integer A4) {
     }
     elements::glassColour(b, elements::PictureGlassRow, elements::PictureOpacity);
     b.MBuild->setTexture(texture);
-    // A panel of no height has no vertices to stretch the picture over.
-    if (b.MBuild->vertexCount() > 0) stretchPicture(*b.MBuild, A4 != 0);
+    if (elements::hasVertices(*b.MBuild, PanelVertexCount)) stretchPicture(*b.MBuild, A4 != 0);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int WallColourRow = 3;
 constexpr int InteriorWallSwitch = 16;
+// The texture coordinates address the top and bottom vertex of all four points.
+constexpr int PieceVertexCount = 8;
 
 void setTextureCoordinates(rm::MeshBuilder& piece, const WallLine& line, const PieceVertices& pv) {
     const double S = 9600.0 / shared().ModuleLen;
@@ -50,7 +52,7 @@ void textureOrColour(ModelBuild& b, rm::MeshBuilder& piece, const std::string& n
         return;
     }
     piece.setTexture(texture);
-    setTextureCoordinates(piece, line, pv);
+    if (hasVertices(piece, PieceVertexCount)) setTextureCoordinates(piece, line, pv);
 }
 
 }  // namespace
@@ -65,8 +67,6 @@ int wallTextureSlot(vb::Integer k) {
 
 void finishPiece(ModelBuild& b, rm::MeshBuilder& piece, vb::Integer roomKind, const WallLine& line,
                  const PieceVertices& pv) {
-    // A piece of no height has no vertices to colour or to lay a texture on.
-    if (piece.vertexCount() == 0) return;
     const Shared& s = shared();
     if (roomKind != 0) {
         const int slot = wallTextureSlot(roomKind);

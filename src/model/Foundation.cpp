@@ -15,6 +15,9 @@ namespace {
 
 using vb::Integer;
 
+// The texture rule reads every vertex of the Sikaku prism.
+constexpr int PrismVertexCount = 8;
+
 // The line of one record in scene units, y mirrored.
 struct Line {
     float x1, z1, x2, z2;
@@ -32,6 +35,7 @@ void foundationTexture(Assembly& a) {
     }
     const double S = textureRepeat();
     m.setTexture(texture);
+    if (!elements::hasVertices(m, PrismVertexCount)) return;
     // Pairs of one footprint corner, top then bottom; C3 and C4 count u up, C1 and C2 down.
     const int pairs[4][2] = {{7, 6}, {4, 5}, {1, 0}, {2, 3}};
     for (int p = 0; p < 4; ++p) {

@@ -11,6 +11,7 @@ std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, c
 }
 
 void planTextureCoordinates(rm::MeshBuilder& mesh, int count) {
+    if (!elements::hasVertices(mesh, count)) return;
     const double S = textureRepeat();
     for (int i = 0; i < count; ++i) {
         const rm::Vector p = mesh.vertex(i);

@@ -17,7 +17,8 @@ namespace model {
 // switch is off, the name is empty or the file cannot be opened.
 std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, const std::string& name);
 
-// Vertices 0 .. count - 1 get u = x / S and v = 1 - z / S, S one metre in scene units.
+// Vertices 0 .. count - 1 get u = x / S and v = 1 - z / S, S one metre in scene
+// units; nothing when the mesh has fewer vertices.
 void planTextureCoordinates(rm::MeshBuilder& mesh, int count);
 
 }  // namespace model

@@ -100,10 +100,17 @@ TEST_F(PanelFinish, PictureStretchedOnceAndMirrored) {
     for (int v = 0; v < 8; ++v) EXPECT_EQ(build.MBuild->textureCoordinates(v).u, 1 - plainU[v]) << v;
 }
 
-TEST_F(PanelFinish, PanelOfNoHeightTakesThePictureWithoutCoordinates) {
+// A panel of no height has no vertices, one of no thickness six: the picture
+// is set without coordinates.
+TEST_F(PanelFinish, FlatPanelTakesThePictureWithoutCoordinates) {
     Sikaku(build, 0, 10, 0, 0, 0, 0.25f);
     TAtext(build, 1, 5, 1000, 0);
     EXPECT_EQ(build.MBuild->vertexCount(), 0);
+
+    Sikaku(build, 0, 10, 0, 0, 8, 0);
+    ASSERT_EQ(build.MBuild->vertexCount(), 6);
+    TAtext(build, 1, 5, 1000, 0);
+    EXPECT_EQ(textureOf(*build.MBuild, 0), "tex17.bmp");
 }
 
 }  // namespace

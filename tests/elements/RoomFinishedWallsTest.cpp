@@ -267,10 +267,17 @@ TEST_F(RoomFinishedWalls, LevelWallIsCentredOnItsHeight) {
     EXPECT_EQ(finishes(6), (Strings{"colour", "tex0.bmp", "tex0.bmp", "tex0.bmp"}));
 }
 
-TEST_F(RoomFinishedWalls, LevelWallOfNoHeightIsEmpty) {
+// A wall of no height is empty; one of no thickness is a sheet whose pieces
+// have six vertices each and take their textures without coordinates.
+TEST_F(RoomFinishedWalls, LevelWallOfNoHeightOrThickness) {
     addRoom(0, 0, 100, 50, 1);
     Sikaku4(build, 0, 10, 0, 0, 0, 0.5f, 0, 0, 0);
     EXPECT_EQ(mesh().vertexCount(), 0);
+
+    Sikaku4(build, 0, 10, 0, 0, 4.5f, 0, 1, 2.25f, 3);
+    EXPECT_EQ(mesh().vertexCount() % 6, 0);
+    EXPECT_GT(mesh().vertexCount(), 0);
+    EXPECT_EQ(finishOf(0, 5), "tex136.bmp");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 #include <functional>
+#include <ostream>
 
 #include "ModelTestSupport.h"
 #include "model/ModelAssembly.h"
@@ -166,5 +167,42 @@ TEST_F(BuildFrame, ErrorsEndTheBuild) {
     overflow.storeys[0].walls[2].headHeight = -32768;
     EXPECT_EQ(errorOf([&] { buildPlan(overflow); }), 6);
 }
+
+// Legal plans at the edges of the data: each builds the whole model.
+struct PlanCase {
+    const char* what;
+    std::function<void(fixtures::Plan&)> edit;  // applied to the box house
+    friend void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class PlansThatBuild : public ModelTest, public ::testing::WithParamInterface<PlanCase> {};
+
+TEST_P(PlansThatBuild, IntoTheWholeModel) {
+    fixtures::Plan plan = boxHouse();
+    GetParam().edit(plan);
+    ASSERT_EQ(errorOf([&] { buildPlan(plan); }), 0);
+    ASSERT_TRUE(build->BildFrame);
+    EXPECT_EQ(build->BildFrame->visuals().size(), 4u);
+    EXPECT_GT(visual(1).faceCount(), 0);
+    EXPECT_GT(visual(3).faceCount(), 0);
+}
+
+void setWindow(fixtures::Plan& plan, fixtures::Int16 kabeCode, fixtures::Int16 fitSpec) {
+    fixtures::Wall& w = plan.storeys[0].walls[2];
+    w.kabeCode = kabeCode;
+    w.fitSpec = fitSpec;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlansThatBuild,
+    ::testing::Values(PlanCase{"one-sash storm-shutter window", [](auto& p) { setWindow(p, 2, 1029); }},
+                      PlanCase{"five-sash window", [](auto& p) { setWindow(p, 2, 5030); }},
+                      PlanCase{"sliding fitting code 99", [](auto& p) { setWindow(p, 2, 99); }},
+                      PlanCase{"glazed code past the table", [](auto& p) { setWindow(p, 4, 99); }},
+                      PlanCase{"negative fitting spec", [](auto& p) { setWindow(p, 2, -40); }},
+                      PlanCase{"walls of no thickness", [](auto& p) { p.wallThick = 0; }},
+                      PlanCase{"foundation height 0", [](auto& p) { p.foundHeight = 0; }},
+                      PlanCase{"window sill down to the ground",
+                               [](auto& p) { p.storeys[0].walls[2].openHeight = 2500; }}));
 
 }  // namespace

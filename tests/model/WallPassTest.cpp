@@ -25,7 +25,9 @@ fixtures::Plan upperStoreyPlan(const std::vector<fixtures::Wall>& walls) {
     return plan;
 }
 
+// The highest point; the ground when nothing stands.
 float topOf(const rm::MeshBuilder& mesh) {
+    if (mesh.vertexCount() == 0) return 0;
     float top = -1e9f;
     for (int i = 0; i < mesh.vertexCount(); ++i) top = std::max(top, mesh.vertex(i).y);
     return top;
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FoundationUnderOpenings,
                          ::testing::Values(OpeningFoundation{44, 2000, 2000, 50},    // low-floor entrance
                                            OpeningFoundation{44, -2000, 2000, 500},  // interior: no code 44
                                            OpeningFoundation{0, 0, 0, 500},          // 1800 mm from the floor
-                                           OpeningFoundation{1, 2200, 2000, 300}));  // 200 mm below the floor
+                                           OpeningFoundation{1, 2200, 2000, 300},    // 200 mm below the floor
+                                           OpeningFoundation{1, 2500, 2000, 0}));    // down to the ground: no block
 
 }  // namespace
 
