@@ -64,7 +64,8 @@ struct SlabLevels {
     double h, AT, halfHeight, centre;
 };
 
-// Builds the slab of the room (y mirrored) into MBuild; returns its vertex count.
+// Builds the slab of the room (y mirrored) into MBuild; returns the vertex count
+// of its shape, which the floor finish addresses.
 int buildSlab(Assembly& a, const RoomRecord& r, const SlabLevels& l) {
     const float ox = a.b.OrgX, oz = a.b.OrgZ;
     if (HeyaShape::isTriangle(r.shape)) {
@@ -75,6 +76,9 @@ int buildSlab(Assembly& a, const RoomRecord& r, const SlabLevels& l) {
     elements::newElementMesh(a.b);
     float halfHeight = static_cast<float>(l.halfHeight);
     float halfDepth = (r.y1 - r.y2) / 20;
+    // Cube would give a zero extent the half width instead: a slab of no
+    // thickness or no depth is left out.
+    if (halfHeight == 0 || halfDepth == 0) return 8;
     a.dx.Cube(a.b.MBuild, (r.x2 - r.x1) / 20, halfHeight, halfDepth);
     a.b.MBuild->translate((r.x1 + r.x2) / 20 - ox, static_cast<float>(l.centre), (r.y1 + r.y2) / 20 - oz);
     return 8;

@@ -150,6 +150,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloorLevels,
                          ::testing::Values(FloorCase{600, 1, 600}, FloorCase{600, 5, 150}, FloorCase{500, 6, 50},
                                            FloorCase{499, 5, 50}, FloorCase{300, 5, 50}));
 
+struct Extent {
+    rm::Vector lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+};
+Extent extentOf(const rm::MeshBuilder& mesh) {
+    Extent e;
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        const rm::Vector v = mesh.vertex(i);
+        e.lo = {std::min(e.lo.x, v.x), std::min(e.lo.y, v.y), std::min(e.lo.z, v.z)};
+        e.hi = {std::max(e.hi.x, v.x), std::max(e.hi.y, v.y), std::max(e.hi.z, v.z)};
+    }
+    return e;
+}
+
+// A lone room's slabs: one of no thickness or no depth is left out, the others
+// keep their size.
+TEST_F(BuildFrame, SlabsOfNoThicknessOrDepthAreLeftOut) {
+    fixtures::Plan plan;
+    plan.foundHeight = 0;
+    plan.storeys.resize(1);
+    plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, 1});
+    buildPlan(plan);
+    // The storey-1 floor has no thickness: only the base slab remains.
+    const Extent e = extentOf(visual(1));
+    EXPECT_NEAR(e.hi.x - e.lo.x, 19.2, 1e-4);
+    EXPECT_NEAR(e.hi.z - e.lo.z, 19.2, 1e-4);
+    EXPECT_NEAR(e.lo.y, 0, 1e-4);
+    EXPECT_NEAR(e.hi.y, 0.2, 1e-4);
+    shared().SetVal(10) = 1;  // the ceiling keeps its 0.2
+    buildPlan(plan);
+    EXPECT_NEAR(extentOf(visual(1)).hi.y, 2400 * 96 / 1820.0 / 10 + 0.1, 1e-4);
+    shared().SetVal(10) = 0;
+
+    // A room of no depth has no slabs at all.
+    plan.foundHeight = 500;
+    plan.storeys[0].rooms[0] = {0, 960, 1920, 960, 1};
+    buildPlan(plan);
+    EXPECT_EQ(visual(1).vertexCount(), 0);
+}
+
 TEST_F(BuildFrame, ErrorsEndTheBuild) {
     // An outline that comes back to one of its inner points fills the chain list.
     fixtures::Plan loop = boxHouse();
@@ -202,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"negative fitting spec", [](auto& p) { setWindow(p, 2, -40); }},
                       PlanCase{"walls of no thickness", [](auto& p) { p.wallThick = 0; }},
                       PlanCase{"foundation height 0", [](auto& p) { p.foundHeight = 0; }},
+                      PlanCase{"room of no depth", [](auto& p) { p.storeys[0].rooms[0].y2 = 0; }},
                       PlanCase{"window sill down to the ground",
                                [](auto& p) { p.storeys[0].walls[2].openHeight = 2500; }}));
 
