@@ -47,6 +47,12 @@ bool isMemberKind(Integer kind) {
     return kind == KabeKind::Wall || kind == KabeKind::LowWall || KabeKind::isOpening(kind);
 }
 
+bool isListed(const KabeChain& c, int j) {
+    for (int k = 1; k <= c.ChainLast; ++k)
+        if (c.ChainList(k) == j) return true;
+    return false;
+}
+
 KabeChain collect(int kai, int headIndex) {
     const Shared& s = shared();
     KabeChain c;
@@ -61,12 +67,11 @@ KabeChain collect(int kai, int headIndex) {
             if (j == headIndex || j == c.ChainList(c.ChainLast)) continue;
             if (!KabeKind::hasChainMark(code) || !isMemberKind(KabeKind::of(code))) continue;
             const Point p = endOf(kai, j, 1, 2), q = endOf(kai, j, 3, 4);
-            if (end == p)
-                end = q;
-            else if (end == q)
-                end = p;
-            else
-                continue;
+            if (!(end == p) && !(end == q)) continue;
+            // A member already listed: the outline came back to one of its inner
+            // points or lists a record twice. The chain ends before it repeats.
+            if (isListed(c, j)) return c;
+            end = end == p ? q : p;
             ++c.ChainLast;
             c.ChainList(c.ChainLast) = static_cast<Integer>(j);
             c.ChainPts[static_cast<std::size_t>(c.ChainLast + 1)] = end;

@@ -190,15 +190,13 @@ TEST_F(BuildFrame, SlabsOfNoThicknessOrDepthAreLeftOut) {
 }
 
 TEST_F(BuildFrame, ErrorsEndTheBuild) {
-    // An outline that comes back to one of its inner points fills the chain list.
-    fixtures::Plan loop = boxHouse();
-    loop.storeys[0].walls = {
-        {960, -960, 960, 0, 318},
-        {960, 0, 1920, 0, 301},
-        {1920, 0, 1920, 960, 301},
-        {1920, 960, 960, 0, 301},
-    };
-    EXPECT_EQ(errorOf([&] { buildPlan(loop); }), 9);
+    // A chain of twelve entries: one more than the chain list holds.
+    fixtures::Plan longChain = boxHouse();
+    longChain.storeys[0].walls = {{0, 0, 96, 0, 318}};
+    for (fixtures::Int16 k = 1; k <= 11; ++k)
+        longChain.storeys[0].walls.push_back({static_cast<fixtures::Int16>(96 * k), 0,
+                                              static_cast<fixtures::Int16>(96 * (k + 1)), 0, 301});
+    EXPECT_EQ(errorOf([&] { buildPlan(longChain); }), 9);
     EXPECT_FALSE(build->BildFrame);
 
     // A head height whose size does not fit 16 bits.
@@ -243,6 +241,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"foundation height 0", [](auto& p) { p.foundHeight = 0; }},
                       PlanCase{"room of no depth", [](auto& p) { p.storeys[0].rooms[0].y2 = 0; }},
                       PlanCase{"window sill down to the ground",
-                               [](auto& p) { p.storeys[0].walls[2].openHeight = 2500; }}));
+                               [](auto& p) { p.storeys[0].walls[2].openHeight = 2500; }},
+                      // The last member leads back to the first one's start.
+                      PlanCase{"chain looping back to an inner point",
+                               [](auto& p) {
+                                   p.storeys[0].walls = {{960, -960, 960, 0, 318},
+                                                         {960, 0, 1920, 0, 301},
+                                                         {1920, 0, 1920, 960, 301},
+                                                         {1920, 960, 960, 0, 301}};
+                               }},
+                      PlanCase{"chain member drawn twice",
+                               [](auto& p) {
+                                   p.storeys[0].walls = {{960, -960, 960, 0, 318},
+                                                         {960, 0, 1920, 0, 301},
+                                                         {960, 0, 1920, 0, 301}};
+                               }}));
 
 }  // namespace

@@ -242,7 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {head(0, 0, 960, 0), glazed(960, 0, 1920, 0), glazed(960, 0, 960, 960),
                      glazed(1920, 0, 1920, 960)},
                     {{0, 0}, {960, 0}, {1920, 0}, {1920, 960}}},
-        OutlineCase{"eleven entries", longChain(), longOutline()}));
+        OutlineCase{"eleven entries", longChain(), longOutline()},
+        // The chain ends where it would take a member on again.
+        OutlineCase{"loop back to an inner point",
+                    {head(0, 0, 960, 0), glazed(960, 0, 960, 960), glazed(960, 960, 0, 960), glazed(0, 960, 960, 0)},
+                    {{0, 0}, {960, 0}, {960, 960}, {0, 960}, {960, 0}}},
+        OutlineCase{"member drawn twice",
+                    {head(0, 0, 960, 0), glazed(960, 0, 960, 960), glazed(960, 0, 960, 960)},
+                    {{0, 0}, {960, 0}, {960, 960}, {960, 0}}}));
 
 // Fittings off: no panels, frames, glass, rims or slabs; the interior-fitting
 // switch plays no part in a chain, whose fittings are all exterior.
