@@ -122,7 +122,11 @@ void buildLowWallEntry(Assembly& a, WallRecord& r, const ChainLevels& l) {
     const Integer storeyHeight = storeyHeightMm(shared().Kai);
     if (l.H < storeyHeight) {
         RoofClip(
-            r, tenths(vb::sub16(storeyHeight, l.H)), [&](RoofClipState& c) { roofAboveFloor(c, l.H); },
+            r, tenths(vb::sub16(storeyHeight, l.H)),
+            [&](RoofClipState& c) {
+                matchRoofToEnds(c, r);
+                roofAboveFloor(c, l.H);
+            },
             [&](RoofClipState& c) {
                 if (wallMode()) {
                     sloped(a, r, c.PieceH1, c.PieceH2, r.KaiBase / 10 + headLine / 10);

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <ostream>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ModelTestSupport.h"
+#include "PlanSketch.h"
+#include "plans/SampleKinds.h"
 #include "platform/rm/Frame.h"
 #include "shell/Shared.h"
 
@@ -299,6 +302,46 @@ TEST_F(WallChains, PillarModeDrawsBarsAndARail) {
     EXPECT_TRUE(heights.count(key(level(2000))));
     EXPECT_TRUE(heights.count(key(level(900))));
     EXPECT_GT(*heights.begin(), key(level(0)));
+}
+
+// Every corner of the mesh, rounded to a thousandth of a scene unit, in order.
+std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh) {
+    std::vector<std::array<long, 3>> corners;
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        const rm::Vector v = mesh.vertex(i);
+        corners.push_back({std::lround(v.x * 1000), std::lround(v.y * 1000), std::lround(v.z * 1000)});
+    }
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+// The west end wall of a house two modules wide and three deep under a gable
+// roof whose ridge runs along x: the roof over the wall rises from both ends to
+// the middle. A lone chain head is a wall up to the roof, as a plain wall is.
+TEST_F(WallChains, ChainHeadsDrawnBothWaysFitUnderTheRoof) {
+    using namespace appdir::sample;
+    fixtures::Plan plan;
+    plan.storeys.resize(1);
+    const int wallTop = plan.foundHeight + plan.beamHeights[0];
+    const appdir::Pitch pitch{wallTop + RoofAboveWallTop, 0.4, plan.moduleLen};
+    const double o = Overhang, w = 2, d = 3, ridge = 1.5;
+    appdir::RoofSketch roof(plan, 1, 0);
+    roof.face({{-o, -o, pitch.at(-o)}, {w + o, -o, pitch.at(-o)}, {w + o, ridge, pitch.at(ridge)}, {-o, ridge, pitch.at(ridge)}},
+              {Eave, Verge, Ridge, Verge});
+    roof.face({{w + o, d + o, pitch.at(-o)}, {-o, d + o, pitch.at(-o)}, {-o, ridge, pitch.at(ridge)}, {w + o, ridge, pitch.at(ridge)}},
+              {Eave, Verge, Ridge, Verge});
+
+    plan.storeys[0].walls = {{0, 0, 0, 2880, 1}};
+    buildPlan(plan);
+    const auto plainWall = sortedCorners(visual(1));
+    ASSERT_FALSE(plainWall.empty());
+    for (const bool reversed : {false, true}) {
+        Wall h = head(0, 0, 0, 2880);
+        if (reversed) std::swap(h.y1, h.y2);
+        plan.storeys[0].walls = {h};
+        buildPlan(plan);
+        EXPECT_EQ(sortedCorners(visual(1)), plainWall) << (reversed ? "drawn towards smaller z" : "drawn forward");
+    }
 }
 
 }  // namespace
