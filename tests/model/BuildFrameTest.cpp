@@ -214,14 +214,18 @@ struct PlanCase {
 
 class PlansThatBuild : public ModelTest, public ::testing::WithParamInterface<PlanCase> {};
 
+// In wall mode and in pillar mode.
 TEST_P(PlansThatBuild, IntoTheWholeModel) {
     fixtures::Plan plan = boxHouse();
     GetParam().edit(plan);
-    ASSERT_EQ(errorOf([&] { buildPlan(plan); }), 0);
-    ASSERT_TRUE(build->BildFrame);
-    EXPECT_EQ(build->BildFrame->visuals().size(), 4u);
-    EXPECT_GT(visual(1).faceCount(), 0);
-    EXPECT_GT(visual(3).faceCount(), 0);
+    for (const vb::Integer wallsAsWalls : {1, 0}) {
+        shared().SetVal(13) = wallsAsWalls;
+        ASSERT_EQ(errorOf([&] { buildPlan(plan); }), 0) << wallsAsWalls;
+        ASSERT_TRUE(build->BildFrame);
+        EXPECT_EQ(build->BildFrame->visuals().size(), 4u);
+        EXPECT_GT(visual(1).faceCount(), 0);
+        EXPECT_GT(visual(3).faceCount(), 0);
+    }
 }
 
 void setWindow(fixtures::Plan& plan, fixtures::Int16 kabeCode, fixtures::Int16 fitSpec) {
