@@ -1,6 +1,7 @@
 #include "ModelTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -115,6 +116,16 @@ fixtures::Plan boxHouse() {
         {0, 0, 0, 1920, 1},
     };
     return plan;
+}
+
+std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh) {
+    std::vector<std::array<long, 3>> corners;
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+        const rm::Vector v = mesh.vertex(i);
+        corners.push_back({std::lround(v.x * 1000), std::lround(v.y * 1000), std::lround(v.z * 1000)});
+    }
+    std::sort(corners.begin(), corners.end());
+    return corners;
 }
 
 }  // namespace modeltest

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,5 +65,9 @@ const appdir::SamplePlan& sampleNamed(const std::string& planNo);
 
 // A plain one-storey box house with walls and one of each opening, for the tests that change a plan.
 fixtures::Plan boxHouse();
+
+// Every corner of the mesh, rounded to a thousandth of a scene unit, sorted: the
+// shape of a mesh whatever order its pieces were added in.
+std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh);
 
 }  // namespace modeltest

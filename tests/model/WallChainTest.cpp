@@ -304,17 +304,6 @@ TEST_F(WallChains, PillarModeDrawsBarsAndARail) {
     EXPECT_GT(*heights.begin(), key(level(0)));
 }
 
-// Every corner of the mesh, rounded to a thousandth of a scene unit, in order.
-std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh) {
-    std::vector<std::array<long, 3>> corners;
-    for (int i = 0; i < mesh.vertexCount(); ++i) {
-        const rm::Vector v = mesh.vertex(i);
-        corners.push_back({std::lround(v.x * 1000), std::lround(v.y * 1000), std::lround(v.z * 1000)});
-    }
-    std::sort(corners.begin(), corners.end());
-    return corners;
-}
-
 // The west end wall of a house two modules wide and three deep under a gable
 // roof whose ridge runs along x: the roof over the wall rises from both ends to
 // the middle. A lone chain head is a wall up to the roof, as a plain wall is.

@@ -150,21 +150,11 @@ namespace {
 
 using namespace modeltest;
 
-std::vector<std::array<long, 3>> cornersOf(const rm::MeshBuilder& mesh) {
-    std::vector<std::array<long, 3>> corners;
-    for (int i = 0; i < mesh.vertexCount(); ++i) {
-        const rm::Vector v = mesh.vertex(i);
-        corners.push_back({std::lround(v.x * 1000), std::lround(v.y * 1000), std::lround(v.z * 1000)});
-    }
-    std::sort(corners.begin(), corners.end());
-    return corners;
-}
-
 // A wall under a sloping roof has the same shape whichever end it was drawn from.
 TEST_F(WallPass, WallsFollowTheRoofWhicheverWayTheyAreDrawn) {
     fixtures::Plan plan = sampleNamed("000001").plan;
     buildPlan(plan);
-    const auto forward = cornersOf(visual(1));
+    const auto forward = sortedCorners(visual(1));
     int reversed = 0;
     for (fixtures::Wall& w : plan.storeys[0].walls) {
         if (w.kabeCode != 1) continue;
@@ -174,7 +164,7 @@ TEST_F(WallPass, WallsFollowTheRoofWhicheverWayTheyAreDrawn) {
     }
     ASSERT_GT(reversed, 0);
     buildPlan(plan);
-    EXPECT_EQ(cornersOf(visual(1)), forward);
+    EXPECT_EQ(sortedCorners(visual(1)), forward);
 }
 
 }  // namespace
