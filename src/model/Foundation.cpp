@@ -15,9 +15,6 @@ namespace {
 
 using vb::Integer;
 
-// The texture rule reads every vertex of the Sikaku prism.
-constexpr int PrismVertexCount = 8;
-
 // The line of one record in scene units, y mirrored.
 struct Line {
     float x1, z1, x2, z2;
@@ -33,18 +30,10 @@ void foundationTexture(Assembly& a) {
         m.setColorRGB(0.7f, 0.7f, 0.7f);
         return;
     }
-    const double S = textureRepeat();
     m.setTexture(texture);
-    if (!elements::hasVertices(m, PrismVertexCount)) return;
-    // Pairs of one footprint corner, top then bottom; C3 and C4 count u up, C1 and C2 down.
+    // Pairs of one footprint corner, top then bottom.
     const int pairs[4][2] = {{7, 6}, {4, 5}, {1, 0}, {2, 3}};
-    for (int p = 0; p < 4; ++p) {
-        const bool countsUp = p < 2;
-        const rm::Vector first = m.vertex(pairs[p][0]);
-        const double along = (first.x + first.z) / S;
-        const auto u = static_cast<float>(countsUp ? along : 1 - along);
-        for (int vertex : pairs[p]) m.setTextureCoordinates(vertex, u, static_cast<float>(1 - m.vertex(vertex).y / S));
-    }
+    wallTextureCoordinates(m, pairs);
 }
 
 // One piece on the line: built, finished, stood at centre height y and merged.

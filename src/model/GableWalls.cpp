@@ -41,15 +41,9 @@ void finishGable(Assembly& a) {
         return;
     }
     m.setTexture(texture);
-    const double S = textureRepeat();
-    // Vertical pairs of one corner; C3 and C4 count u up with x + z, C1 and C2 down.
+    // Vertical pairs of one corner.
     const int pairs[4][2] = {{7, 3}, {2, 6}, {4, 0}, {1, 5}};
-    for (int p = 0; p < 4; ++p) {
-        const rm::Vector first = m.vertex(pairs[p][0]);
-        const double along = (first.x + first.z) / S;
-        const auto u = static_cast<float>(p < 2 ? along : 1 - first.x / S - first.z / S);
-        for (int vertex : pairs[p]) m.setTextureCoordinates(vertex, u, static_cast<float>(1 - m.vertex(vertex).y / S));
-    }
+    wallTextureCoordinates(m, pairs);
 }
 
 void buildPiece(Assembly& a, const Stretch& st, double lo, double r1, double r2, double limit) {

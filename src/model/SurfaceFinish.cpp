@@ -19,4 +19,14 @@ void planTextureCoordinates(rm::MeshBuilder& mesh, int count) {
     }
 }
 
+void wallTextureCoordinates(rm::MeshBuilder& mesh, const int (&pairs)[4][2]) {
+    if (!elements::hasVertices(mesh, 8)) return;
+    const double S = textureRepeat();
+    for (int p = 0; p < 4; ++p) {
+        const double along = (mesh.vertex(pairs[p][0]).x + mesh.vertex(pairs[p][0]).z) / S;
+        const auto u = static_cast<float>(p < 2 ? along : 1 - along);
+        for (int vertex : pairs[p]) mesh.setTextureCoordinates(vertex, u, static_cast<float>(1 - mesh.vertex(vertex).y / S));
+    }
+}
+
 }  // namespace model

@@ -21,4 +21,9 @@ std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, c
 // units; nothing when the mesh has fewer vertices.
 void planTextureCoordinates(rm::MeshBuilder& mesh, int count);
 
+// A wall prism's picture running along it: `pairs` lists the four vertical
+// corner pairs of its eight vertices; the first two count u up with x + z, the
+// last two down, and v = 1 - y / S. Nothing when the prism has fewer vertices.
+void wallTextureCoordinates(rm::MeshBuilder& mesh, const int (&pairs)[4][2]);
+
 }  // namespace model
