@@ -40,3 +40,25 @@ inline std::vector<int> facesLookingInward(rm::MeshBuilder& mb) {
     }
     return inward;
 }
+
+// The faces with a corner whose normal is not the face's own: the faces shaded
+// smoothly into their neighbours.
+inline std::vector<int> smoothFaces(rm::MeshBuilder& mb) {
+    std::vector<int> smooth;
+    for (int f = 0; f < mb.faceCount(); ++f) {
+        const rm::Face face = mb.face(f);
+        for (int c = 0; c < face.vertexCount(); ++c)
+            if (rm::length(face.normal(c) - face.geometricNormal()) > 1e-4f) {
+                smooth.push_back(f);
+                break;
+            }
+    }
+    return smooth;
+}
+
+// 0, 1, ..., count - 1.
+inline std::vector<int> firstFaces(int count) {
+    std::vector<int> faces;
+    for (int f = 0; f < count; ++f) faces.push_back(f);
+    return faces;
+}

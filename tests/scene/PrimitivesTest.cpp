@@ -89,6 +89,40 @@ TEST_F(Primitives, ClosedSolidsFaceOutward) {
     }
 }
 
+TEST_F(Primitives, SolidsOfFlatFacesAreFacetedAndCurvedSurfacesSmooth) {
+    // A wedge of two-sided faces, as the element builders make sloped parts.
+    auto wedge = [&] {
+        for (rm::Vector v : {rm::Vector{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 0, 1}, {2, 0, 1}, {2, 1, 1}})
+            mb->addVertex(v);
+        dx.AddFace2(mb, {0, 1, 2});
+        dx.AddFace2(mb, {5, 4, 3});
+        dx.AddFace2(mb, {0, 2, 5, 3});
+        dx.AddFace2(mb, {1, 4, 5, 2});
+        mb->generateNormals(0.0f, 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        V smooth;
+    };
+    const Case cases[] = {
+        {"prism of 5 sides", [&] { dx.Prism(mb, 5, 1.0f, 1.0f, 2.0f); }, V{}},
+        {"prism of 24 sides", [&] { dx.Prism(mb, 24, 1.0f, 2.0f, 2.0f); }, V{}},
+        {"pyramid of 12 sides", [&] { dx.Prism(mb, 12, 0.0f, 2.0f, 2.0f); }, V{}},
+        {"cube", [&] { float b = 0, c = 0; dx.Cube(mb, 1.0f, b, c); }, V{}},
+        {"wedge of two-sided faces", wedge, V{}},
+        {"cylinder: sides smooth, caps flat", [&] { dx.Cylinder(mb, 12, 1.0f, 1.0f, 2.0f); }, firstFaces(12)},
+        {"sphere cut flat: the cap stays flat", [&] { float b = 0, c = 0; dx.Sphere(mb, 8, 1.0f, b, c, 2.0f); },
+         firstFaces(24)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mb->empty();
+        c.build();
+        EXPECT_EQ(smoothFaces(*mb), c.smooth);
+    }
+}
+
 TEST_F(Primitives, PrismPyramidWithTheApexBelow) {
     dx.Prism(mb, 4, 1.0f, 0.0f, 2.0f);
     EXPECT_EQ(mb->vertex(0), (rm::Vector{0.0f, -1.0f, 0.0f}));

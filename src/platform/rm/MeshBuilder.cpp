@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <numbers>
 
 #include "platform/rm/Errors.h"
@@ -214,20 +215,61 @@ void MeshBuilder::empty() {
     geometryChanged();
 }
 
-void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
-    const raster::PreparedMesh& prep = prepared();
-    const std::size_t vertexCount = data_.vertices.size();
+namespace {
 
+// What a corner's new normal sums: the geometric normals of the faces that
+// share its vertex and pass the test.
+using CornerSums = std::vector<Vector>;
+
+// Faces whose corners at one vertex refer to the same normal are one smooth
+// surface there; a face with a normal of its own stays flat.
+CornerSums sumsBySharedNormal(const MeshData& data, const std::vector<Vector>& faceNormals) {
+    // (vertex, old normal) of every corner, with its face, each face once per pair.
+    struct Use {
+        std::uint64_t key;
+        std::uint32_t face;
+        auto operator<=>(const Use&) const = default;
+    };
+    auto keyOf = [](const Corner& c) { return (std::uint64_t{c.vertex} << 32) | c.normal; };
+    std::vector<Use> uses;
+    uses.reserve(data.corners.size());
+    for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
+        const FaceRecord& f = data.faces[fi];
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k) uses.push_back({keyOf(data.corners[f.firstCorner + k]), fi});
+    }
+    std::sort(uses.begin(), uses.end());
+    uses.erase(std::unique(uses.begin(), uses.end()), uses.end());
+    std::vector<std::uint64_t> keys;
+    std::vector<Vector> sums;
+    for (const Use& u : uses) {
+        if (keys.empty() || keys.back() != u.key) {
+            keys.push_back(u.key);
+            sums.emplace_back();
+        }
+        sums.back() += faceNormals[u.face];
+    }
+    CornerSums out(data.corners.size());
+    for (std::size_t c = 0; c < data.corners.size(); ++c) {
+        const auto it = std::lower_bound(keys.begin(), keys.end(), keyOf(data.corners[c]));
+        out[c] = sums[static_cast<std::size_t>(it - keys.begin())];
+    }
+    return out;
+}
+
+// Faces that share a vertex are one smooth surface there when their normals
+// lie within the crease angle.
+CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& faceNormals, float creaseAngle) {
+    const std::size_t vertexCount = data.vertices.size();
     // Faces around each vertex (a face counted once even when it visits a vertex twice).
     std::vector<std::uint32_t> start(vertexCount + 1, 0);
     std::vector<std::uint32_t> around;
     {
         std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;  // (vertex, face)
-        pairs.reserve(data_.corners.size());
-        for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
-            const FaceRecord& f = data_.faces[fi];
+        pairs.reserve(data.corners.size());
+        for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
+            const FaceRecord& f = data.faces[fi];
             for (std::uint32_t k = 0; k < f.cornerCount; ++k)
-                pairs.emplace_back(data_.corners[f.firstCorner + k].vertex, fi);
+                pairs.emplace_back(data.corners[f.firstCorner + k].vertex, fi);
         }
         std::sort(pairs.begin(), pairs.end());
         pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
@@ -239,32 +281,44 @@ void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
         for (std::size_t v = 0; v < vertexCount; ++v) start[v + 1] += start[v];
     }
 
-    double limit;  // faces share a corner normal when the cosine of their angle is at least this
-    if (flags & generate_normals::UseCreaseAngle) {
-        const double crease = std::clamp(static_cast<double>(creaseAngle), 0.0, std::numbers::pi);
-        limit = std::cos(crease) - 1e-5;
-    } else {
-        limit = 1e-5;  // anything below a right angle
+    const double crease = std::clamp(static_cast<double>(creaseAngle), 0.0, std::numbers::pi);
+    const double limit = std::cos(crease) - 1e-5;  // the cosine of the angle must be at least this
+    CornerSums out(data.corners.size());
+    for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
+        const FaceRecord& f = data.faces[fi];
+        const Vector own = faceNormals[fi];
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k) {
+            const std::uint32_t c = f.firstCorner + k;
+            const std::uint32_t v = data.corners[c].vertex;
+            for (std::uint32_t i = start[v]; i < start[v + 1]; ++i) {
+                const Vector other = faceNormals[around[i]];
+                if (around[i] == fi || dot(own, other) >= limit) out[c] += other;
+            }
+        }
     }
+    return out;
+}
+
+}  // namespace
+
+void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
+    const std::vector<Vector>& faceNormals = prepared().faceNormals;
+    const CornerSums sums = (flags & generate_normals::UseCreaseAngle)
+                                ? sumsWithinCrease(data_, faceNormals, creaseAngle)
+                                : sumsBySharedNormal(data_, faceNormals);
 
     std::vector<Vector> newNormals;
-    newNormals.reserve(vertexCount);
+    newNormals.reserve(data_.vertices.size());
     // Per vertex, the normals made for it so far (index into newNormals), to share equal ones.
-    std::vector<std::vector<std::uint32_t>> madeFor(vertexCount);
+    std::vector<std::vector<std::uint32_t>> madeFor(data_.vertices.size());
     for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
         const FaceRecord& f = data_.faces[fi];
-        const Vector own = prep.faceNormals[fi];
+        const Vector own = faceNormals[fi];
         for (std::uint32_t k = 0; k < f.cornerCount; ++k) {
             Corner& c = data_.corners[f.firstCorner + k];
-            Vector sum{};
-            if (own != Vector{}) {
-                for (std::uint32_t i = start[c.vertex]; i < start[c.vertex + 1]; ++i) {
-                    const Vector other = prep.faceNormals[around[i]];
-                    if (around[i] == fi || dot(own, other) >= limit) sum += other;
-                }
-            }
-            Vector n = normalized(sum);
-            if (length(sum) < 1e-6f) n = own;  // nearly cancelling neighbours: keep the face's own
+            const Vector sum = own == Vector{} ? Vector{} : sums[f.firstCorner + k];
+            // Nearly cancelling neighbours: keep the face's own.
+            const Vector n = length(sum) < 1e-6f ? own : normalized(sum);
             std::uint32_t index = 0;
             bool found = false;
             for (std::uint32_t made : madeFor[c.vertex])

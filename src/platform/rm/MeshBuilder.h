@@ -18,11 +18,14 @@
 //   For the rasterizer: data, prepared (triangles and face normals, cached)
 //
 // generateNormals(crease, flags) replaces all normals. Each corner's normal is
-// the normalised sum of the geometric normals of the faces that share its
-// vertex (by index) and whose normal lies within the smoothing angle of the
-// corner's own face: the crease angle when flags has UseCreaseAngle (2),
-// otherwise anything below a right angle. The twins made by a two-sided face
-// adder (opposite normals) are therefore never averaged into a zero normal.
+// the normalised sum of the geometric normals of the faces that meet it as one
+// smooth surface. With UseCreaseAngle (2) in flags, those are the faces that
+// share its vertex (by index) and whose normal lies within the crease angle of
+// the corner's own face. Otherwise they are the faces whose corners at that
+// vertex refer to the same normal as this corner: faces added with a normal of
+// their own stay flat, faces laid over shared per-vertex normals come out
+// smooth. The twins made by a two-sided face adder (opposite normals) are
+// therefore never averaged into a zero normal.
 // A face whose corners have zero normals (added but never generated) is lit by
 // the ambient light only.
 //

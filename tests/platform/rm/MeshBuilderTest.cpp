@@ -227,10 +227,11 @@ TEST(MeshBuilder, GenerateNormalsKeepsTwinsOppositeAndNeverZero) {
     }
 }
 
-TEST(MeshBuilder, GenerateNormalsSmoothsWithinTheCreaseAngle) {
-    // Two faces meeting at the edge x = 0 with an angle of 30 degrees between their normals.
+TEST(MeshBuilder, GenerateNormalsSmoothsWithinTheCreaseAngleOrOverSharedNormals) {
+    // Two faces meeting at the edge x = 0 with an angle of 30 degrees between
+    // their normals, laid over one shared normal or each over its own.
     const float a = std::numbers::pi_v<float> / 12;  // each tilted by 15 degrees
-    auto build = [&] {
+    auto build = [&](bool shared) {
         auto mb = rm::MeshBuilder::create();
         mb->addVertex(0, 1, 0);    // 0 shared
         mb->addVertex(0, -1, 0);   // 1 shared
@@ -241,18 +242,25 @@ TEST(MeshBuilder, GenerateNormalsSmoothsWithinTheCreaseAngle) {
         const int n = mb->addNormal(0, 0, 0);
         rm::Face left = mb->createFace();
         for (int i : {3, 0, 1, 2}) left.addVertexAndNormalIndexed(i, n);
+        const int m = shared ? n : mb->addNormal(0, 0, 0);
         rm::Face right = mb->createFace();
-        for (int i : {0, 4, 5, 1}) right.addVertexAndNormalIndexed(i, n);
+        for (int i : {0, 4, 5, 1}) right.addVertexAndNormalIndexed(i, m);
         return mb;
     };
     struct Case {
         float crease;
         std::uint32_t flags;
+        bool sharedNormal;
         bool smooth;
     };
-    const Case cases[] = {{0.0f, 3, false}, {0.4f, 3, false}, {0.6f, 3, true}, {0.0f, 0, true}};
+    const Case cases[] = {
+        {0.0f, 3, true, false}, {0.4f, 3, true, false}, {0.6f, 3, false, true},  // the crease angle decides
+        {0.0f, 0, true, true},  {3.0f, 0, false, false},                         // the shared normal decides
+    };
     for (const Case& c : cases) {
-        auto mb = build();
+        SCOPED_TRACE(testing::Message() << "crease " << c.crease << " flags " << c.flags << " shared "
+                                        << c.sharedNormal);
+        auto mb = build(c.sharedNormal);
         mb->generateNormals(c.crease, c.flags);
         const rm::Vector atShared = mb->face(0).normal(1);  // vertex 0 in the left face
         const rm::Vector atOuter = mb->face(0).normal(0);   // vertex 3
@@ -264,6 +272,9 @@ TEST(MeshBuilder, GenerateNormalsSmoothsWithinTheCreaseAngle) {
             EXPECT_NE(mb->face(0).normalIndex(1), mb->face(1).normalIndex(0));
         }
         expectNear(mb->face(0).normal(0), mb->face(0).geometricNormal(), 1e-5f);
+        // Generating again keeps the same shading.
+        mb->generateNormals(c.crease, c.flags);
+        expectNear(mb->face(0).normal(1), atShared);
     }
 }
 
