@@ -8,7 +8,10 @@
 //   Objects (SceneSupport.cpp)
 //     Direct3DRM, Scene, Camera, Viewport, Device      the objects held
 //     CreateFace, CreateFrame, CreateMeshBuilder, CreateMesh, CreateMaterial,
-//     LoadTexture, CreateLight, CreateLightRGB, CreateProgressiveMesh
+//     LoadTexture, CreateLight, CreateLightRGB, CreateProgressiveMesh,
+//     CreateAnimation, CreateAnimationSet, CreateShadow, CreateWrap,
+//     CreateInterpolatorFrame, CreateInterpolatorMesh, CreateInterpolatorLight,
+//     CreateInterpolatorMaterial, CreateInterpolatorTexture, CreateInterpolatorViewport
 //     AddSearchPath, SetSearchPath, GetSearchPath, GetNamedObject
 //   Life cycle (SceneLifeCycle.cpp)
 //     Init, Quit, Render, Tick, IsFullScreen, Initialized, HideCursor, ShowCursor
@@ -80,6 +83,25 @@ public:
     std::shared_ptr<rm::Texture> LoadTexture(const std::string& filename);
     std::shared_ptr<rm::Light> CreateLight(std::int32_t lt, rm::PackedColor color);
     std::shared_ptr<rm::Light> CreateLightRGB(std::int32_t lt, float r, float g, float b);
+    std::shared_ptr<rm::Animation> CreateAnimation();
+    std::shared_ptr<rm::AnimationSet> CreateAnimationSet();
+    // The shadow of the visual from the light on the plane through (px, py, pz) with the normal (nx, ny, nz).
+    std::shared_ptr<rm::Shadow> CreateShadow(const MeshBuilderRef& visual, const std::shared_ptr<rm::Light>& lt,
+                                             float px, float py, float pz, float nx, float ny, float nz);
+    // A wrap of kind wp (0 flat, 1 cylinder, 2 sphere) with the origin a, direction d, up u,
+    // offsets au, av and scales su, sv, standing in the scene.
+    std::shared_ptr<rm::Wrap> CreateWrap(std::int32_t wp, float ax, float ay, float az, float dx, float dy, float dz,
+                                         float ux, float uy, float uz, float au, float av, float su, float sv);
+    // The same standing in fmRef; an explicit null stands it in the world.
+    std::shared_ptr<rm::Wrap> CreateWrap(std::int32_t wp, float ax, float ay, float az, float dx, float dy, float dz,
+                                         float ux, float uy, float uz, float au, float av, float su, float sv,
+                                         const std::shared_ptr<rm::Frame>& fmRef);
+    std::shared_ptr<rm::FrameInterpolator> CreateInterpolatorFrame();
+    std::shared_ptr<rm::MeshInterpolator> CreateInterpolatorMesh();
+    std::shared_ptr<rm::LightInterpolator> CreateInterpolatorLight();
+    std::shared_ptr<rm::MaterialInterpolator> CreateInterpolatorMaterial();
+    std::shared_ptr<rm::TextureInterpolator> CreateInterpolatorTexture();
+    std::shared_ptr<rm::ViewportInterpolator> CreateInterpolatorViewport();
 
     void AddSearchPath(const std::string& PathName);
     void SetSearchPath(const std::string& PathNames);

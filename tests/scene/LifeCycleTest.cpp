@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "SceneFixture.h"
@@ -118,6 +119,36 @@ TEST_F(LifeCycle, CreateFrameHangsUnderTheSceneUnlessGivenAnExplicitNull) {
     EXPECT_EQ(dx.CreateFrame(nullptr)->parent(), nullptr);
     const auto parent = dx.CreateFrame();
     EXPECT_EQ(dx.CreateFrame(parent)->parent(), parent.get());
+}
+
+TEST_F(LifeCycle, AnimationShadowWrapAndInterpolatorMembersMakeObjectsOfTheRoot) {
+    const auto visual = std::make_shared<rm::MeshBuilder>();
+    const auto light = std::make_shared<rm::Light>(rm::LightKind::Directional, rm::ColorRGB{1, 1, 1});
+    const std::pair<const char*, std::function<std::shared_ptr<rm::Object>()>> members[] = {
+        {"CreateAnimation", [&] { return dx.CreateAnimation(); }},
+        {"CreateAnimationSet", [&] { return dx.CreateAnimationSet(); }},
+        {"CreateShadow", [&] { return dx.CreateShadow(visual, light, 0, 0, 0, 0, 1, 0); }},
+        {"CreateWrap", [&] { return dx.CreateWrap(0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1); }},
+        {"CreateInterpolatorFrame", [&] { return dx.CreateInterpolatorFrame(); }},
+        {"CreateInterpolatorMesh", [&] { return dx.CreateInterpolatorMesh(); }},
+        {"CreateInterpolatorLight", [&] { return dx.CreateInterpolatorLight(); }},
+        {"CreateInterpolatorMaterial", [&] { return dx.CreateInterpolatorMaterial(); }},
+        {"CreateInterpolatorTexture", [&] { return dx.CreateInterpolatorTexture(); }},
+        {"CreateInterpolatorViewport", [&] { return dx.CreateInterpolatorViewport(); }},
+    };
+    for (const auto& [name, make] : members)
+        EXPECT_EQ(errorOf([&] { make(); }), scene::err::ObjectNotSet) << name << " before set-up";
+    ASSERT_TRUE(init());
+    for (const auto& [name, make] : members) {
+        const auto object = make();
+        ASSERT_NE(object, nullptr) << name;
+        object->setName(name);
+        EXPECT_EQ(dx.GetNamedObject(name), object) << name;
+    }
+    // A wrap stands in the scene unless given a frame, or an explicit null for the world.
+    EXPECT_EQ(dx.CreateWrap(1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1)->reference(), dx.Scene());
+    EXPECT_EQ(dx.CreateWrap(2, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, nullptr)->reference(), nullptr);
+    EXPECT_EQ(errorOf([&] { dx.CreateWrap(4, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1); }), scene::err::InvalidCall);
 }
 
 TEST_F(LifeCycle, SearchPathAndNamedObjectsGoThroughTheRoot) {

@@ -5,6 +5,7 @@
 #include "platform/rm/Errors.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
+#include "platform/rm/Shadow.h"
 
 namespace rm {
 
@@ -60,6 +61,11 @@ void Frame::addVisual(std::shared_ptr<MeshBuilder> visual) {
 void Frame::addLight(std::shared_ptr<Light> light) {
     if (!light) throw vb::RuntimeError(err::InvalidArgument, "no light to add");
     lights_.push_back(std::move(light));
+}
+
+void Frame::addShadow(std::shared_ptr<Shadow> shadow) {
+    if (!shadow) throw vb::RuntimeError(err::InvalidArgument, "no shadow to add");
+    shadows_.push_back(std::move(shadow));
 }
 
 Matrix Frame::parentWorld() const { return parent_ ? parent_->worldTransform() : Matrix::identity(); }

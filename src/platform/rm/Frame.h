@@ -5,7 +5,8 @@
 //   Hierarchy:   create (under a parent or none), parent, addChild, deleteChild,
 //                children, scene (the top frame of the hierarchy)
 //   Contents:    addVisual (a mesh builder drawn in the frame's coordinates),
-//                visuals, addLight, lights
+//                visuals, addLight, lights, addShadow (a shadow drawn in the
+//                frame's coordinates, see Shadow), shadows
 //   Placement, each relative to a reference frame (nullptr: the world, which is
 //   the scene's coordinates):
 //                setPosition, position, setOrientation (direction = the frame's
@@ -37,6 +38,7 @@ namespace rm {
 
 class MeshBuilder;
 class Light;
+class Shadow;
 
 enum class Combine : int { Replace = 0, Before = 1, After = 2 };
 
@@ -63,6 +65,8 @@ public:
     const std::vector<std::shared_ptr<MeshBuilder>>& visuals() const { return visuals_; }
     void addLight(std::shared_ptr<Light> light);
     const std::vector<std::shared_ptr<Light>>& lights() const { return lights_; }
+    void addShadow(std::shared_ptr<Shadow> shadow);
+    const std::vector<std::shared_ptr<Shadow>>& shadows() const { return shadows_; }
 
     void setPosition(const Frame* reference, float x, float y, float z);
     Vector position(const Frame* reference) const;
@@ -99,6 +103,7 @@ private:
     std::vector<std::shared_ptr<Frame>> children_;
     std::vector<std::shared_ptr<MeshBuilder>> visuals_;
     std::vector<std::shared_ptr<Light>> lights_;
+    std::vector<std::shared_ptr<Shadow>> shadows_;
     Matrix local_;
     Vector rotationAxis_;
     float rotationAngle_ = 0.0f;

@@ -8,6 +8,9 @@
 //   loadTexture          a texture file through the search path (see TextureLibrary:
 //                        err::FileNotFound, err::LoadFailed); each file decoded once
 //   createTexture        a texture from texels in memory
+//   createAnimation, createAnimationSet, createShadow, createWrap
+//   createFrameInterpolator, createMeshInterpolator, createLightInterpolator,
+//   createMaterialInterpolator, createTextureInterpolator, createViewportInterpolator
 //   addSearchPath, setSearchPath, searchPath
 //   namedObject          an object this root made, found by its name (nullptr: none)
 //   createDevice         the device of a kind and size; only RgbDeviceKind
@@ -22,17 +25,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/rm/Animation.h"
+#include "platform/rm/AnimationSet.h"
 #include "platform/rm/Color.h"
 #include "platform/rm/Device.h"
 #include "platform/rm/Errors.h"
 #include "platform/rm/Face.h"
 #include "platform/rm/Frame.h"
+#include "platform/rm/FrameInterpolator.h"
 #include "platform/rm/Light.h"
+#include "platform/rm/LightInterpolator.h"
 #include "platform/rm/Material.h"
+#include "platform/rm/MaterialInterpolator.h"
 #include "platform/rm/MeshBuilder.h"
+#include "platform/rm/MeshInterpolator.h"
+#include "platform/rm/Shadow.h"
 #include "platform/rm/Texture.h"
+#include "platform/rm/TextureInterpolator.h"
 #include "platform/rm/TextureLibrary.h"
 #include "platform/rm/Viewport.h"
+#include "platform/rm/ViewportInterpolator.h"
+#include "platform/rm/Wrap.h"
 
 namespace rm {
 
@@ -52,6 +65,24 @@ public:
 
     std::shared_ptr<Texture> loadTexture(const std::string& name);
     std::shared_ptr<Texture> createTexture(int width, int height, std::vector<std::uint32_t> texels);
+    std::shared_ptr<Animation> createAnimation() { return made<Animation>(); }
+    std::shared_ptr<AnimationSet> createAnimationSet() { return made<AnimationSet>(); }
+    std::shared_ptr<Shadow> createShadow(std::shared_ptr<MeshBuilder> visual, std::shared_ptr<Light> light,
+                                         Vector point, Vector normal) {
+        return made<Shadow>(std::move(visual), std::move(light), point, normal);
+    }
+    std::shared_ptr<Wrap> createWrap(WrapKind kind, std::shared_ptr<Frame> reference, Vector origin,
+                                     Vector direction, Vector up, TextureCoordinates offset,
+                                     TextureCoordinates scale) {
+        return made<Wrap>(kind, std::move(reference), origin, direction, up, offset, scale);
+    }
+    std::shared_ptr<FrameInterpolator> createFrameInterpolator() { return made<FrameInterpolator>(); }
+    std::shared_ptr<MeshInterpolator> createMeshInterpolator() { return made<MeshInterpolator>(); }
+    std::shared_ptr<LightInterpolator> createLightInterpolator() { return made<LightInterpolator>(); }
+    std::shared_ptr<MaterialInterpolator> createMaterialInterpolator() { return made<MaterialInterpolator>(); }
+    std::shared_ptr<TextureInterpolator> createTextureInterpolator() { return made<TextureInterpolator>(); }
+    std::shared_ptr<ViewportInterpolator> createViewportInterpolator() { return made<ViewportInterpolator>(); }
+
     void addSearchPath(const std::string& folder) { textures_.addSearchPath(folder); }
     void setSearchPath(const std::string& folders) { textures_.setSearchPath(folders); }
     std::string searchPath() const { return textures_.searchPath(); }
@@ -67,6 +98,13 @@ public:
 
 private:
     void keep(const std::shared_ptr<Object>& object);
+    // A new object of a kind that only needs keeping, so that namedObject finds it.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> made(Args&&... args) {
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        keep(object);
+        return object;
+    }
 
     TextureLibrary textures_;
     std::vector<std::weak_ptr<Frame>> frames_;

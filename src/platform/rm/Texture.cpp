@@ -11,4 +11,9 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> texels, std::
         throw vb::RuntimeError(err::InvalidArgument, "texture size does not match its texels");
 }
 
+void Texture::setTexels(std::vector<std::uint32_t> texels) {
+    if (texels.size() != texels_.size()) throw vb::RuntimeError(err::InvalidArgument, "the picture is not the texture's size");
+    texels_ = std::move(texels);
+}
+
 }  // namespace rm

@@ -3,6 +3,7 @@
 // Texture: a picture that faces are painted with.
 //   Texture(width, height, texels)   texels 0xFFRRGGBB, row 0 the top of the picture (v = 0)
 //   width, height, texel, texels, sourcePath (the file it was decoded from, if any)
+//   setTexels   a new picture of the same size (err::InvalidArgument otherwise)
 // Textures are shared: the root decodes a file once and hands out the same one.
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
     int height() const { return height_; }
     std::uint32_t texel(int x, int y) const { return texels_[static_cast<std::size_t>(y) * width_ + x]; }
     const std::vector<std::uint32_t>& texels() const { return texels_; }
+    void setTexels(std::vector<std::uint32_t> texels);
     const std::string& sourcePath() const { return sourcePath_; }
 
 private:

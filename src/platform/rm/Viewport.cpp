@@ -8,6 +8,7 @@
 #include "platform/rm/Frame.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
+#include "platform/rm/Shadow.h"
 #include "platform/rm/raster/DrawList.h"
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/Pipeline.h"
@@ -51,15 +52,19 @@ void collectLights(const Frame& frame, const Matrix& world, const Matrix& view, 
 
 void collectItems(const Frame& frame, const Matrix& world, const Matrix& view, raster::DrawList& out) {
     const Matrix toCamera = world * view;
-    for (const auto& visual : frame.visuals()) {
-        if (!visual || visual->data().faces.empty()) continue;
+    auto draw = [&](const MeshBuilder& mesh) {
+        if (mesh.data().faces.empty()) return;
         raster::DrawItem item;
-        item.mesh = &visual->data();
-        item.prepared = &visual->prepared();
+        item.mesh = &mesh.data();
+        item.prepared = &mesh.prepared();
         item.toCamera = toFloat(toCamera);
         item.normalToCamera = normalTransform(toCamera);
         out.items.push_back(item);
-    }
+    };
+    for (const auto& visual : frame.visuals())
+        if (visual) draw(*visual);
+    // Made again now, so that they follow their visuals and lights.
+    for (const auto& shadow : frame.shadows()) draw(shadow->project(frame));
     for (const auto& child : frame.children())
         if (child) collectItems(*child, child->localTransform() * world, view, out);
 }

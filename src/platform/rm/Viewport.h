@@ -11,7 +11,7 @@
 //   uniformScaling, setUniformScaling
 //   clear                the rectangle to the scene background (Target) and/or
 //                        the depth buffer (Depth)
-//   render               draws a frame hierarchy (its visuals, lit by the lights
+//   render               draws a frame hierarchy (its visuals and shadows, lit by the lights
 //                        of its scene) into the rectangle; clears the depth first
 //   forceUpdate          marks an area to present again (kept only)
 //   transform            world point -> (x·w, y·w, z·w, w): x, y device pixels

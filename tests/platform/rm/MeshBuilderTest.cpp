@@ -6,16 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "Near.h"
 #include "Stage.h"
 #include "platform/rm/raster/PreparedMesh.h"
 
 namespace {
 
-void expectNear(rm::Vector a, rm::Vector b, float tolerance = 1e-5f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using rmtest::expectNear;
 
 // The two-sided face adder of the scene support: a face in the given order and
 // its twin in reverse order, each with its own new zero normal.
