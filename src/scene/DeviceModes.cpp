@@ -1,3 +1,4 @@
+#include "platform/rm/Device.h"
 #include "platform/rm/Quality.h"
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/SceneErrors.h"
@@ -14,7 +15,7 @@ bool Dx7D3drmSupport::InitFull(scene::SceneWindow* hwndOwner, std::int32_t nWidt
     OwnerWnd = hwndOwner;
     step([&] { WinRect = need(OwnerWnd).windowRect(); });
     step([&] { enterFullScreen(nWidth, nHeight, nBitDepth); });
-    step([&] { makeFlippingChain(); });
+    step([&] { makeFlippingChain(nWidth, nHeight); });
     step([&] { CurDevice = backBufferDevice(); });
     step([&] {
         CurViewport = need(RmRoot).createViewport(CurDevice, camera, 0, 0, need(CurDevice).width(),
@@ -94,7 +95,7 @@ bool Dx7D3drmSupport::SwitchToFull(std::int32_t nWidth, std::int32_t nHeight, st
     DevicePair pair;
     step([&] { WinRect = OwnerWnd->windowRect(); });
     step([&] { enterFullScreen(nWidth, nHeight, nBitDepth); });
-    step([&] { makeFlippingChain(); });
+    step([&] { makeFlippingChain(nWidth, nHeight); });
     step([&] { pair = withViewport(backBufferDevice()); });
     step([&] { ReplaceDevice(pair); });
     step([&] { need(CurDevice).setBufferCount(2); });
@@ -152,8 +153,10 @@ Dx7D3drmSupport::DevicePair Dx7D3drmSupport::withViewport(std::shared_ptr<rm::De
 
 void Dx7D3drmSupport::enterFullScreen(std::int32_t nWidth, std::int32_t nHeight, std::int32_t nBitDepth) {
     scene::SceneWindow& window = need(OwnerWnd);
-    const bool depthShown = nBitDepth == 16 || nBitDepth == 24 || nBitDepth == 32;
-    if (nWidth <= 0 || nHeight <= 0 || !depthShown) scene::err::raise(scene::err::InvalidCall);
+    const scene::WindowRect screen = window.screenRect();
+    const bool fits = nWidth > 0 && nHeight > 0 && nWidth <= screen.right - screen.left &&
+                      nHeight <= screen.bottom - screen.top;
+    if (!fits || !rm::showsAtDepth(nBitDepth)) scene::err::raise(scene::err::InvalidCall);
     if (!window.setFullScreen(true)) scene::err::raise(scene::err::InvalidCall);
 }
 
@@ -161,7 +164,7 @@ void Dx7D3drmSupport::leaveFullScreen() {
     if (!need(OwnerWnd).setFullScreen(false)) scene::err::raise(scene::err::InvalidCall);
 }
 
-void Dx7D3drmSupport::makeFlippingChain() {
-    PrimarySurf = std::make_shared<scene::Surface>(need(OwnerWnd));
+void Dx7D3drmSupport::makeFlippingChain(std::int32_t nWidth, std::int32_t nHeight) {
+    PrimarySurf = std::make_shared<scene::Surface>(need(OwnerWnd), nWidth, nHeight);
     BackSurf = PrimarySurf->attachedSurface();
 }

@@ -223,10 +223,12 @@ private:
     std::shared_ptr<rm::Device> backBufferDevice();
     // The device with a viewport through the current camera.
     DevicePair withViewport(std::shared_ptr<rm::Device> device);
-    // The window changes to full screen; the display takes only the modes a 32-bit picture shows on.
+    // The window changes to full screen, for a mode no larger than the screen
+    // at a depth the device's pictures show at unchanged.
     void enterFullScreen(std::int32_t nWidth, std::int32_t nHeight, std::int32_t nBitDepth);
     void leaveFullScreen();
-    void makeFlippingChain();
+    // The surfaces of a display mode of that size.
+    void makeFlippingChain(std::int32_t nWidth, std::int32_t nHeight);
     void showMessage(const std::string& text, const std::string& title = {}) const;
 
     scene::SceneHost& host_;

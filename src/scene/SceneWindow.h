@@ -5,11 +5,13 @@
 //   clientRect           the drawing area: left and top 0, so right and bottom
 //                        are its width and height
 //   windowRect           the whole window on the screen
+//   screenRect           the whole screen the window shows on
 //   setWindowRect        moves and sizes the window, keeping its stacking order
-//   setFullScreen        true: becomes a frameless window over the whole screen
-//                        at the current desktop mode; false: a normal window
-//                        again. Returns once the window has its new size; false
-//                        when the window cannot change.
+//   setFullScreen        true: a frameless window over the whole screen shows
+//                        the pictures from now on, each filling as much of the
+//                        screen as its shape allows; false: the window shows
+//                        them again. Returns once the change is on the screen;
+//                        false when the window cannot change.
 //   present              shows a device's picture, with the texts of a
 //                        full-screen back buffer drawn over it
 //   closed               the user has closed the window
@@ -59,6 +61,7 @@ public:
 
     virtual WindowRect clientRect() const = 0;
     virtual WindowRect windowRect() const = 0;
+    virtual WindowRect screenRect() const = 0;
     virtual void setWindowRect(const WindowRect& rect) = 0;
     virtual bool setFullScreen(bool fullScreen) = 0;
     virtual void present(const rm::Image& picture, std::span<const TextRun> texts) = 0;

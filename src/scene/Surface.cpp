@@ -3,7 +3,7 @@
 namespace scene {
 
 std::shared_ptr<Surface> Surface::attachedSurface() {
-    if (!back_) back_ = std::make_shared<Surface>(*window_);
+    if (!back_) back_ = std::make_shared<Surface>(*window_, width_, height_);
     return back_;
 }
 

@@ -3,9 +3,10 @@
 // Surface: a drawing surface of full-screen mode. The primary surface is the
 // full-screen window itself; its attached back buffer is where the device
 // draws, and it collects the text to show over the next picture.
-//   Surface(window)            the primary surface of a full-screen window
+//   Surface(window, w, h)      the primary surface of a full-screen window
+//                              showing pictures of the display mode w x h
 //   attachedSurface            the back buffer (the same one on every call)
-//   width, height              the size of the full-screen window's picture
+//   width, height              the size of the display mode
 //   drawText, setForeColor, setFont, texts, clearTexts   text over the picture
 //   flip                       shows a picture with a back buffer's texts
 
@@ -21,11 +22,11 @@ namespace scene {
 
 class Surface {
 public:
-    explicit Surface(SceneWindow& window) : window_(&window) {}
+    Surface(SceneWindow& window, int width, int height) : window_(&window), width_(width), height_(height) {}
 
     std::shared_ptr<Surface> attachedSurface();
-    int width() const { return window_->clientRect().right; }
-    int height() const { return window_->clientRect().bottom; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     void drawText(std::int32_t x, std::int32_t y, std::string text, bool updatePos);
     void setForeColor(std::uint32_t color) { foreColor_ = color; }
@@ -37,6 +38,8 @@ public:
 
 private:
     SceneWindow* window_;
+    int width_;
+    int height_;
     std::shared_ptr<Surface> back_;
     std::vector<TextRun> texts_;
     std::uint32_t foreColor_ = 0;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include "platform/rm/Device.h"
 #include "platform/ui/MessageBox.h"
@@ -93,6 +94,11 @@ scene::WindowRect Form3d::windowRect() const {
     return {topLeft.x(), topLeft.y(), topLeft.x() + width(), topLeft.y() + height()};
 }
 
+scene::WindowRect Form3d::screenRect() const {
+    const QRect r = screen()->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 void Form3d::setWindowRect(const scene::WindowRect& rect) {
     // The borderless sub-window around this widget carries the placement.
     QWidget* outer = parentWidget() ? parentWidget() : this;
@@ -101,10 +107,33 @@ void Form3d::setWindowRect(const scene::WindowRect& rect) {
     outer->setGeometry(QRect(topLeft, QSize(rect.right - rect.left, rect.bottom - rect.top)));
 }
 
-// The view lives inside the main window; it never takes the whole screen.
-bool Form3d::setFullScreen(bool fullScreen) { return !fullScreen; }
+bool Form3d::setFullScreen(bool fullScreen) {
+    if (!fullScreen) {
+        if (fullScreen_) {
+            fullScreen_->hide();
+            // Not at once: this may run inside the full-screen window's own close.
+            fullScreen_->deleteLater();
+        }
+        return true;
+    }
+    if (closed_) return false;
+    if (!fullScreen_) {
+        QWidget* frame = parentWidget() ? parentWidget() : this;
+        fullScreen_ = new FullScreenView(this, [frame] { frame->close(); });
+        applyCursor(*fullScreen_);
+    }
+    fullScreen_->showFullScreen();
+    fullScreen_->raise();
+    fullScreen_->activateWindow();
+    QCoreApplication::processEvents();
+    return fullScreen_->isVisible();
+}
 
-void Form3d::present(const rm::Image&, std::span<const scene::TextRun>) {
+void Form3d::present(const rm::Image& picture, std::span<const scene::TextRun> texts) {
+    if (fullScreen_) {
+        fullScreen_->showPicture(picture, texts);
+        return;
+    }
     // The device keeps the picture; a paint shows it from there.
     if (painting_) return;
     fresh_ = true;
@@ -130,10 +159,15 @@ void Form3d::showMessage(const std::string& text, const std::string& title) {
 void Form3d::showCursor(bool show) {
     // The desktop's display count: the cursor shows while the count is not negative.
     cursorCount_ += show ? 1 : -1;
+    applyCursor(*this);
+    if (fullScreen_) applyCursor(*fullScreen_);
+}
+
+void Form3d::applyCursor(QWidget& widget) const {
     if (cursorCount_ < 0)
-        setCursor(Qt::BlankCursor);
+        widget.setCursor(Qt::BlankCursor);
     else
-        unsetCursor();
+        widget.unsetCursor();
 }
 
 std::uint32_t Form3d::systemColor(int index) { return systemColorValue(palette(), index); }

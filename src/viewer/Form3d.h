@@ -12,6 +12,9 @@
 //   Animate             one time unit of motion, called by the loop
 //   DSXYZ               saves the current view into DspPos (ViewSaving.cpp)
 //
+// In full-screen mode the pictures show in a FullScreenView over the whole
+// screen instead; the window itself stays where it is and takes them back.
+//
 // A closed window keeps its scene while a build or a motion loop still runs
 // in it; the scene is released once they have unwound.
 
@@ -24,6 +27,7 @@
 #include "scene/SceneHost.h"
 #include "scene/SceneWindow.h"
 #include "shell/BuildProgress.h"
+#include "viewer/FullScreenView.h"
 #include "viewer/ModelAssembler.h"
 
 class Form3dmenu;
@@ -63,10 +67,13 @@ public:
 
     // The user has closed the window; its scene is (or will be) released.
     bool isClosed() const { return closed_; }
+    // The full-screen window while the scene is in full-screen mode.
+    FullScreenView* fullScreenView() const { return fullScreen_; }
 
     // scene::SceneWindow
     scene::WindowRect clientRect() const override;
     scene::WindowRect windowRect() const override;
+    scene::WindowRect screenRect() const override;
     void setWindowRect(const scene::WindowRect& rect) override;
     bool setFullScreen(bool fullScreen) override;
     void present(const rm::Image& picture, std::span<const scene::TextRun> texts) override;
@@ -107,6 +114,8 @@ private:
     void turn(rm::Vector axis);
     void move(rm::Vector axis);
     double panelSpeed() const;
+    // The cursor as the display count has it, on this window and the full-screen one.
+    void applyCursor(QWidget& widget) const;
     // Releases the scene of a closed window once nothing runs in it.
     void releaseWhenIdle();
     void releaseScene();
@@ -117,6 +126,7 @@ private:
     NoProgress idle_;
     ModelBuild build_;
     QPointer<Form3dmenu> panel_;
+    QPointer<FullScreenView> fullScreen_;
     QElapsedTimer clock_;
     int builds_ = 0;
     int loops_ = 0;

@@ -72,18 +72,21 @@ TEST_F(DeviceModes, ModeMembersNeedASetUpWindow) {
     EXPECT_FALSE(fresh.SwitchToNormal());
 }
 
-TEST_F(DeviceModes, FullScreenIsAFramelessWindowAtTheDesktopModeAndBack) {
+TEST_F(DeviceModes, FullScreenDrawsAtTheModesSizeAndGoesBackToTheWindow) {
     const scene::WindowRect windowed = window.rect;
-    ASSERT_TRUE(dx.SwitchToFull(640, 480, 16));
+    ASSERT_TRUE(dx.SwitchToFull(800, 600, 24));
     EXPECT_TRUE(dx.IsFullScreen());
     EXPECT_TRUE(window.fullScreen);
-    EXPECT_EQ(dx.Device()->width(), 1280);  // no mode switch: the desktop's size
-    EXPECT_EQ(dx.Device()->height(), 1024);
+    EXPECT_EQ(dx.Device()->width(), 800);
+    EXPECT_EQ(dx.Device()->height(), 600);
+    EXPECT_EQ(dx.Viewport()->width(), 800);
+    EXPECT_EQ(dx.Viewport()->height(), 600);
+    EXPECT_EQ(window.picture.width, 800);  // shown once switched
     EXPECT_EQ(dx.Device()->bufferCount(), 2);
     EXPECT_TRUE(dx.PrimarySurface() && dx.BackSurface());
     expectViewKept();
-    EXPECT_TRUE(dx.SwitchToFull(800, 600, 32));  // already there: nothing changes
-    EXPECT_EQ(dx.Device()->width(), 1280);
+    EXPECT_TRUE(dx.SwitchToFull(1024, 768, 32));  // already there: nothing changes
+    EXPECT_EQ(dx.Device()->width(), 800);
 
     ASSERT_TRUE(dx.SwitchToNormal());
     EXPECT_FALSE(dx.IsFullScreen());
@@ -104,9 +107,9 @@ TEST_F(DeviceModes, AModeTheDisplayCannotTakeSwitchesBackBeforeTellingTheUser) {
         bool refuse;
     };
     const Case cases[] = {
-        {"8-bit colour", 640, 480, 8, false},
-        {"no size", 0, 480, 32, false},
-        {"window refuses", 640, 480, 32, true},
+        {"8-bit colour", 640, 480, 8, false},      {"16-bit colour", 640, 480, 16, false},
+        {"no size", 0, 480, 32, false},            {"wider than the screen", 1281, 480, 32, false},
+        {"taller than the screen", 640, 1025, 32, false}, {"window refuses", 640, 480, 32, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +130,7 @@ TEST_F(DeviceModes, AModeTheDisplayCannotTakeSwitchesBackBeforeTellingTheUser) {
 TEST_F(DeviceModes, InitFullCannotGoBackToAWindowForWantOfAClipper) {
     FakeSceneWindow other;
     Dx7D3drmSupport full(other);
-    ASSERT_TRUE(full.InitFull(&other, 800, 600, 32, rm::RgbDeviceKind));
+    ASSERT_TRUE(full.InitFull(&other, 1280, 1024, 32, rm::RgbDeviceKind));
     EXPECT_TRUE(full.IsFullScreen());
     EXPECT_EQ(full.Device()->width(), 1280);
     EXPECT_EQ(full.Device()->textureQuality(), rm::texture_quality::MipLinear);
@@ -135,6 +138,17 @@ TEST_F(DeviceModes, InitFullCannotGoBackToAWindowForWantOfAClipper) {
     EXPECT_FALSE(full.Initialized());
     ASSERT_EQ(other.messages.size(), 1u);
     EXPECT_EQ(other.messages[0].first, ToNormalFailed);
+}
+
+TEST_F(DeviceModes, InitFullWithAModeLargerThanTheScreenFailsAndLeavesTheWindowAsItWas) {
+    FakeSceneWindow other;
+    Dx7D3drmSupport full(other);
+    EXPECT_FALSE(full.InitFull(&other, 2000, 1000, 32, rm::RgbDeviceKind));
+    EXPECT_FALSE(full.Initialized());
+    EXPECT_FALSE(full.IsFullScreen());
+    EXPECT_FALSE(other.fullScreen);
+    ASSERT_EQ(other.messages.size(), 1u);
+    EXPECT_EQ(other.messages[0].first, "Direct3Dを初期化できません。");
 }
 
 TEST_F(DeviceModes, QuitFromFullScreenPutsTheWindowBack) {

@@ -50,6 +50,7 @@ public:
         return {0, 0, r.right - r.left, r.bottom - r.top};
     }
     scene::WindowRect windowRect() const override { return fullScreen ? desktop : rect; }
+    scene::WindowRect screenRect() const override { return desktop; }
     void setWindowRect(const scene::WindowRect& r) override { rect = r; }
     bool setFullScreen(bool on) override {
         if (on && refuseFullScreen) return false;

@@ -2,6 +2,8 @@
 
 // Device: the software RGB device, the picture it renders into and how.
 //   RgbDeviceKind                "IID_IDirect3DRGBDevice", the only kind the root makes
+//   showsAtDepth                 whether the pictures show unchanged on a display of
+//                                that many bits per pixel: 24 and 32 (8 bits a colour)
 //   width, height, image         the 32-bit picture (0xFFRRGGBB, see Image)
 //   quality, setQuality          shading, lighting and fill bits (see Quality.h; 137 Gouraud)
 //   textureQuality, setTextureQuality   0 nearest, 1 bilinear (see Quality.h)
@@ -27,6 +29,8 @@ class Pipeline;
 }  // namespace raster
 
 inline constexpr const char* RgbDeviceKind = "IID_IDirect3DRGBDevice";
+
+inline constexpr bool showsAtDepth(int bitsPerPixel) { return bitsPerPixel == 24 || bitsPerPixel == 32; }
 
 class Device : public Object {
 public:
