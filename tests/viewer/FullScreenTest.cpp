@@ -51,6 +51,16 @@ TEST_F(FullScreenTest, SwitchToFullShowsTheModelOverTheScreenAndSwitchToNormalGi
     const QImage onScreen = full->grab().toImage();
     EXPECT_TRUE(isRed(onScreen.pixel(screen.width() / 2, screen.height() / 2)));
 
+    // Text goes over the picture at the picture's own pixel positions.
+    dx().SetForeColor(0x00FF00);
+    dx().SetFont({"Noto Sans CJK JP", 12, true, false});
+    dx().DrawText(4, 4, "速度", false);
+    dx().Flip();
+    int green = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) green += qGreen(full->picture().pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_GT(green, 10);
+
     ASSERT_TRUE(dx().SwitchToNormal());
     EXPECT_TRUE(!full || !full->isVisible());
     EXPECT_FALSE(dx().IsFullScreen());

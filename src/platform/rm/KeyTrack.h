@@ -68,8 +68,9 @@ public:
         const std::ptrdiff_t from = std::max<std::ptrdiff_t>(to - 1, 0);
         float f = 0.0f;
         if (from != to) f = std::clamp((time - keys_[from].time) / (keys_[to].time - keys_[from].time), 0.0f, 1.0f);
-        else if (time > keys_[to].time) f = 1.0f;
-        auto at = [&](std::ptrdiff_t i) { return &keys_[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, n - 1))].value; };
+        auto at = [&](std::ptrdiff_t i) {
+            return &keys_[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, n - 1))].value;
+        };
         return {at(from - 1), at(from), at(to), at(to + 1), f};
     }
 

@@ -72,11 +72,13 @@ const MeshBuilder& Shadow::project(const Frame& frame) {
     };
     for (const FaceRecord& f : data.faces) {
         std::vector<Vector> corners;
-        for (std::uint32_t k = 0; k < f.cornerCount; ++k) corners.push_back(placed[data.corners[f.firstCorner + k].vertex]);
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k)
+            corners.push_back(placed[data.corners[f.firstCorner + k].vertex]);
         // Only the faces turned to the light: on a closed visual they cover its outline once.
         if (f.cornerCount < 3 || dot(raster::polygonNormal(corners), light) >= 0.0f) continue;
         std::vector<int> ring;
-        for (std::uint32_t k = 0; k < f.cornerCount; ++k) ring.push_back(onPlane(data.corners[f.firstCorner + k].vertex));
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k)
+            ring.push_back(onPlane(data.corners[f.firstCorner + k].vertex));
         std::vector<Vector> shadowCorners;
         for (int v : ring) shadowCorners.push_back(mesh_->vertex(v));
         if (dot(raster::polygonNormal(shadowCorners), normal_) < 0.0f) std::reverse(ring.begin(), ring.end());

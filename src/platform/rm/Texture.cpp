@@ -12,7 +12,8 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> texels, std::
 }
 
 void Texture::setTexels(std::vector<std::uint32_t> texels) {
-    if (texels.size() != texels_.size()) throw vb::RuntimeError(err::InvalidArgument, "the picture is not the texture's size");
+    if (texels.size() != texels_.size())
+        throw vb::RuntimeError(err::InvalidArgument, "the picture is not the texture's size");
     texels_ = std::move(texels);
 }
 
