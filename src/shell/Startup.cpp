@@ -7,6 +7,7 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/QtTexts.h"
+#include "platform/ui/TextLocale.h"
 #include "platform/vb/Steps.h"
 #include "shell/CommandLine.h"
 #include "shell/ErrMsg.h"
@@ -52,6 +53,7 @@ std::unique_ptr<MDIKForm> Main(ui::InstanceLock& instance, const ProgramStart& s
 
 int runProgram(int argc, char** argv, ViewOpener openView) {
     QApplication app(argc, argv);
+    ui::useUtf8CharacterSet();
     QApplication::setApplicationName(ui::programTitle());
     // Only the exit ends the program, not the last window going away.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display, finds its main window by
 # its caption and closes it through the exit question: the program must end.
+# That first start runs in the plain C locale, as on a system without LANG,
+# whose captions must arrive right all the same.
 # Then starts it with a sample plan on the command line, confirms the
 # settings with Return and sees the model drawn; "閉じる" ends it.
 # Usage: end_to_end.sh PROGRAM MODEL-SHOWN
@@ -18,10 +20,13 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export QT_QPA_PLATFORM=xcb
+# Japanese captions are searched for and sent as UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 # Under the leak checker: what the system's desktop bus library keeps is not ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-"$program" &
+LC_ALL=C "$program" &
 pid=$!
 
 fail() {
