@@ -3,7 +3,20 @@
 # Arguments are handed to the program (a plan: folder/plan-number).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
 ./scripts/install-deps.sh
+# Checked before the build, so that a machine without a display learns it at once.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  {
+    echo "Mrn3d needs a graphical display, and none is set (DISPLAY and WAYLAND_DISPLAY are empty)."
+    echo "Start it from a desktop session, or on a machine without one on a virtual display:"
+    echo
+    echo "    xvfb-run ./scripts/run.sh"
+  } >&2
+  exit 1
+fi
+
 cmake --preset default >/dev/null
-cmake --build --preset default
+# Only the program and its program folder: the tests and benchmarks are test.sh's.
+cmake --build --preset default --target Mrn3d mrn3d_appdir_files
 exec build/default/app/Mrn3d "$@"
