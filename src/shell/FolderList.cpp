@@ -18,7 +18,10 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
 void FolderList::setPath(const QString& folder) {
     const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
     if (!QFileInfo(absolute).isDir()) throw vb::RuntimeError(vb::err::PathNotFound);
-    if (!QStorageInfo(absolute).isReady()) throw vb::RuntimeError(vb::err::DiskNotReady);
+    // Not ready is a drive without its medium; a folder whose mount cannot be
+    // found at all (a root that is no mount point, as in a container) is listed.
+    const QStorageInfo storage(absolute);
+    if (!storage.rootPath().isEmpty() && !storage.isReady()) throw vb::RuntimeError(vb::err::DiskNotReady);
     if (absolute == path_) return;
     path_ = absolute;
     fill();

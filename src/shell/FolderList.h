@@ -13,8 +13,8 @@ public:
     explicit FolderList(QWidget* parent = nullptr);
 
     QString path() const { return path_; }
-    // Makes `folder` current. Raises 71 when its device is not ready and 76
-    // when it does not exist; the list then keeps its folder.
+    // Makes `folder` current. Raises 71 when it lies on a drive without its
+    // medium and 76 when it does not exist; the list then keeps its folder.
     void setPath(const QString& folder);
 
 signals:
