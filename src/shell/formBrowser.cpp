@@ -183,7 +183,11 @@ void formBrowser::navigationCompleted(const QUrl& shown) {
 void formBrowser::addAddress(const QString& address) {
     address_->setEditText(address);
     address_->addItem(address);
-    address_->setEditText(address);
+    // The appended entry becomes the selection: an editable combo box whose
+    // text matches another entry than its selection would report that entry
+    // as chosen when the focus leaves it (a message box taking the focus
+    // would navigate a second time).
+    address_->setCurrentIndex(address_->count() - 1);
 }
 
 void formBrowser::print() {
