@@ -323,12 +323,14 @@ TEST_F(LibraryBrowserTest, AMissingDataFolderIsReportedAndNotListed) {
 TEST_F(LibraryBrowserTest, AnIndexBeyondTheEntryCountIsReportedAndListsNothing) {
     fixtures::LibraryEntry e = entry("X");
     writeIndex(Slots(32768, e));
+    // Setting the folder text lists once, the opening's last step again: each reports.
     ModalScript script;
-    ModalScript::Seen seen;
-    script.answer(QMessageBox::Ok, &seen);
+    ModalScript::Seen first, second;
+    script.answer(QMessageBox::Ok, &first).answer(QMessageBox::Ok, &second);
     open();
     EXPECT_TRUE(script.done());
-    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("データに間違いがあります。")));
+    for (const ModalScript::Seen& seen : {first, second})
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("データに間違いがあります。")));
     EXPECT_EQ(count(), QString());
     EXPECT_EQ(row(0).planNo, QString());
 }

@@ -5,13 +5,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "StrayModals.h"
+
 ModalScript::ModalScript() {
+    ++live_;
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start();
 }
 
-ModalScript::~ModalScript() { timer_.stop(); }
+ModalScript::~ModalScript() {
+    timer_.stop();
+    --live_;
+}
 
 ModalScript& ModalScript::then(Step step) {
     steps_.push_back(std::move(step));
@@ -21,8 +27,9 @@ ModalScript& ModalScript::then(Step step) {
 ModalScript& ModalScript::answer(int button, Seen* seen) {
     return then([button, seen](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) {
-            w->close();
+        QAbstractButton* b = box ? box->button(static_cast<QMessageBox::StandardButton>(button)) : nullptr;
+        if (!b) {
+            failOnUnexpected(w);
             return;
         }
         if (seen) {
@@ -32,7 +39,7 @@ ModalScript& ModalScript::answer(int button, Seen* seen) {
             seen->defaultButton = box->defaultButton() ? static_cast<int>(box->standardButton(box->defaultButton())) : 0;
             seen->icon = static_cast<int>(box->icon());
         }
-        if (QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(button))) b->click();
+        b->click();
     });
 }
 
@@ -55,7 +62,7 @@ void ModalScript::poll() {
     handled_.emplace_back(modal);
     if (steps_.empty()) {
         ++unexpected_;
-        modal->close();
+        failOnUnexpected(modal);
         return;
     }
     Step step = std::move(steps_.front());

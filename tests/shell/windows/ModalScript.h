@@ -22,8 +22,8 @@ public:
 
     // The next modal window goes to `step`.
     ModalScript& then(Step step);
-    // The next modal window must be a message box; what it showed is kept in
-    // `seen` (when given) and `button` is clicked.
+    // The next modal window must be a message box with `button`; what it
+    // showed is kept in `seen` (when given) and `button` is clicked.
     struct Seen {
         QString title;
         QString text;
@@ -37,8 +37,12 @@ public:
 
     // Every step has run.
     bool done() const { return steps_.empty(); }
-    // Modal windows that appeared with no step left for them (each was closed).
+    // Modal windows that appeared with no step left for them: each was
+    // closed and failed the running test.
     int unexpected() const { return unexpected_; }
+
+    // How many scripts are alive; while none is, StrayModalGuard watches.
+    static int live() { return live_; }
 
 private:
     void poll();
@@ -47,4 +51,5 @@ private:
     std::deque<Step> steps_;
     std::vector<QPointer<QWidget>> handled_;  // each modal window is handed over once
     int unexpected_ = 0;
+    static inline int live_ = 0;
 };
