@@ -20,7 +20,8 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "installing ${#missing[@]} packages: ${missing[*]}"
+[ ${#missing[@]} -eq 1 ] && noun=package || noun=packages
+echo "installing ${#missing[@]} $noun: ${missing[*]}"
 install=(apt-get install -y --no-install-recommends "${missing[@]}")
 
 as_root=()
