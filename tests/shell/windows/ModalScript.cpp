@@ -50,7 +50,7 @@ ModalScript& ModalScript::click(const QString& caption) {
                 b->click();
                 return;
             }
-        w->close();
+        failOnUnexpected(w);
     });
 }
 

@@ -32,7 +32,8 @@ public:
         int icon = 0;            // QMessageBox::Icon
     };
     ModalScript& answer(int button, Seen* seen = nullptr);
-    // The next modal window's push button captioned `caption` is clicked.
+    // The next modal window's push button captioned `caption` is clicked; a
+    // window without one fails the test.
     ModalScript& click(const QString& caption);
 
     // Every step has run.

@@ -27,10 +27,17 @@ void askForAButtonTheBoxHasNot() {
     askUnanswered();
 }
 
+void clickACaptionTheBoxHasNot() {
+    ModalScript script;
+    script.click(QStringLiteral("開　　始"));
+    askUnanswered();
+}
+
 }  // namespace
 
 TEST(StrayModalsTest, AnUnexpectedBoxIsClosedAndFailsTheTestNamingItsTitleAndText) {
     EXPECT_NONFATAL_FAILURE(askUnanswered(), "\"予定外\": 残っている箱");
     EXPECT_NONFATAL_FAILURE(askWithAScriptOutOfSteps(), "\"予定外\": 残っている箱");
     EXPECT_NONFATAL_FAILURE(askForAButtonTheBoxHasNot(), "\"予定外\": 残っている箱");
+    EXPECT_NONFATAL_FAILURE(clickACaptionTheBoxHasNot(), "\"予定外\": 残っている箱");
 }
