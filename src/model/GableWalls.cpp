@@ -1,6 +1,7 @@
 #include "model/GableWalls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "elements/ElementMesh.h"
 #include "elements/RoomTest.h"
@@ -46,8 +47,17 @@ void finishGable(Assembly& a) {
     wallTextureCoordinates(m, pairs);
 }
 
+// Sikaku2 stands its first height at the smaller-x end along x and at the
+// larger-z end along z (the table's y is the scene's z): on a line drawn the
+// other way the roof heights are exchanged, so that each stands at the end it
+// was measured at.
+bool drawnAgainstTheAxis(const Stretch& st) {
+    return st.y1 == st.y2 ? st.x2 < st.x1 : st.x1 == st.x2 && st.y1 < st.y2;
+}
+
 void buildPiece(Assembly& a, const Stretch& st, double lo, double r1, double r2, double limit) {
     const Shared& s = shared();
+    if (drawnAgainstTheAxis(st)) std::swap(r1, r2);
     double H1 = tenths(r1 - lo + 60), H2 = tenths(r2 - lo + 60);
     if (s.SetVal(15) == 0) {
         H1 = std::min(H1, limit);

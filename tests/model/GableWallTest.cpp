@@ -33,8 +33,9 @@ struct GableLine {
 };
 
 // A square house of one room on storey `storey` under a lean-to roof that
-// rises from the south eave to the north, with the given gable lines.
-fixtures::Plan leanToHouse(int storey, const std::vector<GableLine>& gables) {
+// rises from the south eave to the north (or from the east eave to the west),
+// with the given gable lines.
+fixtures::Plan leanToHouse(int storey, const std::vector<GableLine>& gables, bool risesWest = false) {
     fixtures::Plan plan;
     plan.storeys.resize(static_cast<std::size_t>(storey));
     StoreySketch f(plan.storeys.back(), Origin);
@@ -47,11 +48,13 @@ fixtures::Plan leanToHouse(int storey, const std::vector<GableLine>& gables) {
     const Pitch pitch{top + RoofAboveWallTop, 0.4, plan.moduleLen};
     const double o = Overhang;
     RoofSketch roof(plan, static_cast<Int16>(storey), Origin);
-    roof.face({{-o, -o, pitch.at(House + o)},
-               {House + o, -o, pitch.at(House + o)},
-               {House + o, House + o, pitch.at(-o)},
-               {-o, House + o, pitch.at(-o)}},
-              {Ridge, Verge, Eave, Verge});
+    const double high = pitch.at(House + o), low = pitch.at(-o);
+    if (risesWest)
+        roof.face({{-o, -o, high}, {House + o, -o, low}, {House + o, House + o, low}, {-o, House + o, high}},
+                  {Verge, Eave, Verge, Ridge});
+    else
+        roof.face({{-o, -o, high}, {House + o, -o, high}, {House + o, House + o, low}, {-o, House + o, low}},
+                  {Ridge, Verge, Eave, Verge});
     for (const GableLine& g : gables) roof.line(g.a, g.b, GableWall);
     return plan;
 }
@@ -216,6 +219,7 @@ struct LineCase {
     const char* what;
     GableLine line;  // heights relative to the wall top
     std::size_t boxes;
+    bool risesWest = false;  // the roof's slope runs along x instead of y
     friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -227,7 +231,7 @@ TEST_P(GableLines, BuildOnlyWhereTheRoofIsOverBothEnds) {
     GableLine line = c.line;
     line.a.mm += top;
     line.b.mm += top;
-    const Gables g = gablesOf(leanToHouse(1, {line}));
+    const Gables g = gablesOf(leanToHouse(1, {line}, c.risesWest));
     ASSERT_EQ(g.vertices.size(), 8 * c.boxes) << c.what;
     if (c.boxes == 0) return;
 
@@ -250,6 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The base stays level at the lower end's height.
                       LineCase{"sloping", {{In, In, 100}, {In, House - In, 0}}, 1},
                       LineCase{"sloping the other way", {{In, In, 0}, {In, House - In, 100}}, 1},
+                      // The wall fits under the roof whichever way its line was drawn.
+                      LineCase{"drawn towards smaller y", {{In, House - In, 0}, {In, In, 0}}, 1},
+                      LineCase{"along x", {{In, In, 0}, {House - In, In, 0}}, 1, true},
+                      LineCase{"along x, drawn towards smaller x", {{House - In, In, 0}, {In, In, 0}}, 1, true},
                       // The second end only counts roofs above the edge's higher height,
                       // and the eave over it is lower than that.
                       LineCase{"sloping above the eave", {{In, In, 400}, {In, House - In, 0}}, 0},
