@@ -8,7 +8,9 @@
 #include <random>
 
 #include "Stage.h"
+#include "platform/rm/Texture.h"
 #include "platform/rm/raster/FrameBuffer.h"
+#include "platform/rm/raster/TextureSampler.h"
 #include "platform/rm/raster/TriangleRasterizer.h"
 #include "platform/rm/raster/TriangleSetup.h"
 
@@ -207,6 +209,32 @@ TEST(Raster, BilinearFilteringBlendsNeighbouringTexels) {
     s.device->setTextureQuality(rm::texture_quality::Nearest);
     s.render();
     EXPECT_EQ(s.at(31, 23), (Rgb{255, 0, 0}));
+}
+
+TEST(Raster, BilinearSamplesRoundToNearest) {
+    // Two texels, black and white: along u every sample is the exact blend rounded.
+    const rm::Texture tex(2, 1, {0xFF000000u, 0xFFFFFFFFu});
+    for (int step = 0; step <= 256; ++step) {
+        const float u = 0.25f + 0.5f * static_cast<float>(step) / 256.0f;  // black centre .. white centre
+        const int got = static_cast<int>(rm::raster::sampleBilinear(tex, u, 0.5f) & 0xFF);
+        const double exact = 255.0 * std::floor((u * 2.0f - 0.5f) * 256.0f) / 256.0;
+        EXPECT_LE(std::abs(got - exact), 0.5 + 1e-9) << "u " << u << " got " << got;
+    }
+}
+
+TEST(Raster, BilinearPicturesKeepTheTexturesMeanBrightness) {
+    // One repeat of a black and white checker over the whole square: filtered,
+    // its pixels average the texels' 127.5; rounding down would darken them.
+    Stage s;
+    s.whiteAmbient();
+    s.device->setTextureQuality(rm::texture_quality::Linear);
+    auto mb = texturedSquare(s, 0, 1, 0, 1);
+    mb->setTexture(s.root.createTexture(2, 2, {0xFF000000u, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u}));
+    s.render();
+    double sum = 0;
+    for (int y = 16; y < 48; ++y)
+        for (int x = 16; x < 48; ++x) sum += s.at(x, y).g;
+    EXPECT_NEAR(sum / (32 * 32), 127.5, 0.2);
 }
 
 TEST(Raster, PerspectiveCorrectStripes) {

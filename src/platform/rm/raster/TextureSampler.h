@@ -4,7 +4,8 @@
 // (u = 0 the left edge, v = 0 the top row, 1 a whole repeat).
 //   TextureView      the texels and size of one texture, taken once per triangle
 //   sampleNearest    the texel under the point
-//   sampleBilinear   the four nearest texel centres, weighted (8-bit weights)
+//   sampleBilinear   the four nearest texel centres, weighted (8-bit weights),
+//                    each blend rounded to nearest
 // Both answer 0xFFRRGGBB. Inline: they run once per pixel.
 
 #include <cmath>
@@ -62,9 +63,10 @@ inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
     const int fy = static_cast<int>(fraction(v) * (t.fheight * 256.0f)) - 128;
     const std::uint32_t wx = static_cast<std::uint32_t>(fx & 255), wy = static_cast<std::uint32_t>(fy & 255);
     const TexelQuad q = texelQuad(t, fx >> 8, fy >> 8);
+    // Rounded to nearest: 255 * 256 + 128 still fits each 16-bit field.
     auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t k) {
-        const std::uint32_t rb = (((a & 0xFF00FFu) * (256 - k) + (b & 0xFF00FFu) * k) >> 8) & 0xFF00FFu;
-        const std::uint32_t g = (((a & 0x00FF00u) * (256 - k) + (b & 0x00FF00u) * k) >> 8) & 0x00FF00u;
+        const std::uint32_t rb = (((a & 0xFF00FFu) * (256 - k) + (b & 0xFF00FFu) * k + 0x800080u) >> 8) & 0xFF00FFu;
+        const std::uint32_t g = (((a & 0x00FF00u) * (256 - k) + (b & 0x00FF00u) * k + 0x008000u) >> 8) & 0x00FF00u;
         return rb | g;
     };
     const std::uint32_t top = mix(q.c00, q.c10, wx);

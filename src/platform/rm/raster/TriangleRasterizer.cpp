@@ -138,8 +138,10 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
         __m128i wxLo, wxHi, wyLo, wyHi;
         spread(_mm_and_si128(fx, mask8), wxLo, wxHi);
         spread(_mm_and_si128(fy, mask8), wyLo, wyHi);
-        auto lerp = [&](__m128i a, __m128i b, __m128i wt) {  // (a * (256 - wt) + b * wt) >> 8, 16-bit lanes
-            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wt)), _mm_mullo_epi16(b, wt)), 8);
+        const __m128i rounding = _mm_set1_epi16(128);
+        auto lerp = [&](__m128i a, __m128i b, __m128i wt) {  // (a * (256 - wt) + b * wt + 128) >> 8, 16-bit lanes
+            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wt)), _mm_mullo_epi16(b, wt));
+            return _mm_srli_epi16(_mm_add_epi16(sum, rounding), 8);
         };
         const __m128i a00 = _mm_load_si128(reinterpret_cast<const __m128i*>(c00));
         const __m128i a10 = _mm_load_si128(reinterpret_cast<const __m128i*>(c10));
