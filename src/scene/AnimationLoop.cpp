@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/vb/Integer.h"
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/SceneErrors.h"
@@ -25,7 +27,9 @@ void Dx7D3drmSupport::SetTimer(scene::Animated& AnimateCallback, std::int32_t ms
             loop.last = q;
             loop.callback->Animate();
         }
-        host_.processEvents();
+        // Until the next period boundary nothing is due: wait for an event or for it.
+        const long long next = (static_cast<long long>(loop.last) + 1) * loop.msec;
+        host_.waitForEvents(static_cast<std::int32_t>(std::max(0LL, next - host_.tickCount())));
         // A closed window takes its scene with it.
         if (OwnerWnd && OwnerWnd->closed()) Quit();
         if (!TimerRunning) return;

@@ -20,6 +20,8 @@ Form3d::Form3d(ModelAssembler assemble, QWidget* parent)
     // The picture covers the whole client area; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     clock_.start();
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
 }
 
 Form3d::~Form3d() = default;
@@ -146,6 +148,17 @@ bool Form3d::closed() const { return closed_ && builds_ == 0; }
 std::int32_t Form3d::tickCount() { return static_cast<std::int32_t>(clock_.elapsed()); }
 
 void Form3d::processEvents() { QCoreApplication::processEvents(); }
+
+void Form3d::waitForEvents(std::int32_t ms) {
+    if (ms <= 0) {
+        processEvents();
+        return;
+    }
+    // The timer's own event ends the wait when nothing else comes first.
+    wake_.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wake_.stop();
+}
 
 void Form3d::showMessage(const std::string& text, const std::string& title) {
     ui::MessageBoxContent content;

@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "scene/Animated.h"
@@ -82,6 +83,7 @@ public:
     // scene::SceneHost
     std::int32_t tickCount() override;
     void processEvents() override;
+    void waitForEvents(std::int32_t ms) override;
     void showMessage(const std::string& text, const std::string& title) override;
     void showCursor(bool show) override;
     std::uint32_t systemColor(int index) override;
@@ -128,6 +130,8 @@ private:
     QPointer<Form3dmenu> panel_;
     QPointer<FullScreenView> fullScreen_;
     QElapsedTimer clock_;
+    // Wakes a wait for events at the motion loop's next tick.
+    QTimer wake_;
     int builds_ = 0;
     int loops_ = 0;
     bool closed_ = false;

@@ -49,6 +49,23 @@ TEST_F(AnimationLoop, ASlowCallbackRunsOncePerPassWithoutCatchingUp) {
     EXPECT_EQ(animate.calls, (std::vector<std::int32_t>{3000, 3071, 3142, 3213}));
 }
 
+TEST_F(AnimationLoop, BetweenCallsEachPassWaitsForEventsUntilTheNextBoundary) {
+    window.now = 1000;
+    runClock(7, 1100);
+    dx.SetTimer(animate, 30);
+    ASSERT_FALSE(window.waits.empty());
+    for (const auto& [at, ms] : window.waits) EXPECT_EQ(ms, 30 - at % 30) << "at " << at;
+
+    // A callback that overruns the period leaves nothing to wait for.
+    window.waits.clear();
+    window.now = 3000;
+    animate.action = [this] { window.now += 70; };
+    runClock(1, 3250);
+    dx.SetTimer(animate, 30);
+    ASSERT_FALSE(window.waits.empty());
+    for (const auto& [at, ms] : window.waits) EXPECT_EQ(ms, 0) << "at " << at;
+}
+
 TEST_F(AnimationLoop, AZeroPeriodIsTheDivisionErrorBeforeAnyCall) {
     EXPECT_EQ(errorOf([&] { dx.SetTimer(animate, 0); }), vb::err::DivisionByZero);
     EXPECT_TRUE(animate.calls.empty());

@@ -41,6 +41,12 @@ public:
         ++eventRuns;
         if (onEvents) onEvents();
     }
+    // Each wait: the clock when it began and how long it might have lasted.
+    std::vector<std::pair<std::int32_t, std::int32_t>> waits;
+    void waitForEvents(std::int32_t ms) override {
+        waits.emplace_back(now, ms);
+        processEvents();
+    }
     void showMessage(const std::string& text, const std::string& title) override { messages.emplace_back(text, title); }
     void showCursor(bool show) override { cursorCount += show ? 1 : -1; }
     std::uint32_t systemColor(int index) override { return systemColors[index]; }
