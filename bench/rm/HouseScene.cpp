@@ -100,7 +100,7 @@ void addBox(rm::MeshBuilder& mb, Vector lo, Vector hi, float cell, float repeat)
 
 }  // namespace
 
-HouseScene::HouseScene(int width, int height) {
+HouseScene::HouseScene(int width, int height, View view, float cell) {
     scene = root.createFrame(nullptr);
     camera = root.createFrame(scene);
     device = root.createDevice(rm::RgbDeviceKind, width, height);
@@ -126,6 +126,8 @@ HouseScene::HouseScene(int width, int height) {
 
     auto groundMesh = root.createMeshBuilder(), structMesh = root.createMeshBuilder();
     auto roofMesh = root.createMeshBuilder(), fitMesh = root.createMeshBuilder();
+    // Grids of the default fineness scale with the cell size.
+    const auto grid = [cell](int cells) { return std::max(1, static_cast<int>(std::lround(cells * 2.5f / cell))); };
     auto element = [&](auto build, auto finish, const std::shared_ptr<rm::MeshBuilder>& group) {
         auto mb = root.createMeshBuilder();
         build(*mb);
@@ -138,7 +140,7 @@ HouseScene::HouseScene(int width, int height) {
     const float W = 90, D = 60, H = 28, T = 1.2f;
     const int roomsX = 5, roomsZ = 4;
     // Ground.
-    element([&](rm::MeshBuilder& mb) { addGrid(mb, {-150, 0, 150}, {150, 0, 150}, {150, 0, -150}, {-150, 0, -150}, 60, 60, 9.6f, false); },
+    element([&](rm::MeshBuilder& mb) { addGrid(mb, {-150, 0, 150}, {150, 0, 150}, {150, 0, -150}, {-150, 0, -150}, grid(60), grid(60), 9.6f, false); },
             [&](rm::MeshBuilder& mb) { mb.setTexture(grass); }, groundMesh);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -149,7 +151,7 @@ HouseScene::HouseScene(int width, int height) {
             for (int k = 0; k < roomsZ; ++k) {
                 const float x0 = -W / 2 + W * i / roomsX, x1 = -W / 2 + W * (i + 1) / roomsX;
                 const float z0 = -D / 2 + D * k / roomsZ, z1 = -D / 2 + D * (k + 1) / roomsZ;
-                element([&](rm::MeshBuilder& mb) { addBox(mb, {x0, y0 - 1, z0}, {x1, y0, z1}, 2.5f, 9.6f); },
+                element([&](rm::MeshBuilder& mb) { addBox(mb, {x0, y0 - 1, z0}, {x1, y0, z1}, cell, 9.6f); },
                         [&](rm::MeshBuilder& mb) {
                             mb.setTexture((i + k) % 2 ? wood : tile);
                         },
@@ -168,7 +170,7 @@ HouseScene::HouseScene(int width, int height) {
             for (int i = 0; i < roomsX; ++i) {
                 const float x0 = -W / 2 + W * i / roomsX, x1 = -W / 2 + W * (i + 1) / roomsX;
                 const float z = -D / 2 + D * k / roomsZ;
-                element([&](rm::MeshBuilder& mb) { addBox(mb, {x0, y0, z - T / 2}, {x1, y0 + H - 1, z + T / 2}, 2.5f, 9.6f); },
+                element([&](rm::MeshBuilder& mb) { addBox(mb, {x0, y0, z - T / 2}, {x1, y0 + H - 1, z + T / 2}, cell, 9.6f); },
                         [&](rm::MeshBuilder& mb) {
                             if (k == 0 || k == roomsZ) mb.setTexture(brick);
                             else mb.setColorRGB(0.9f, 0.88f, 0.8f);
@@ -192,7 +194,7 @@ HouseScene::HouseScene(int width, int height) {
             for (int k = 0; k < roomsZ; ++k) {
                 const float z0 = -D / 2 + D * k / roomsZ, z1 = -D / 2 + D * (k + 1) / roomsZ;
                 const float x = -W / 2 + W * i / roomsX;
-                element([&](rm::MeshBuilder& mb) { addBox(mb, {x - T / 2, y0, z0}, {x + T / 2, y0 + H - 1, z1}, 2.5f, 9.6f); },
+                element([&](rm::MeshBuilder& mb) { addBox(mb, {x - T / 2, y0, z0}, {x + T / 2, y0 + H - 1, z1}, cell, 9.6f); },
                         [&](rm::MeshBuilder& mb) {
                             if (i == 0 || i == roomsX) mb.setTexture(brick);
                             else mb.setColorRGB(0.85f, 0.9f, 0.8f);
@@ -204,9 +206,9 @@ HouseScene::HouseScene(int width, int height) {
     const float eaves = 2.0f + 2 * H, ridge = eaves + 25;
     element([&](rm::MeshBuilder& mb) {
                 addGrid(mb, {-W / 2 - 4, ridge, 0}, {W / 2 + 4, ridge, 0}, {W / 2 + 4, eaves, -D / 2 - 4},
-                        {-W / 2 - 4, eaves, -D / 2 - 4}, 24, 16, 9.6f, true);
+                        {-W / 2 - 4, eaves, -D / 2 - 4}, grid(24), grid(16), 9.6f, true);
                 addGrid(mb, {W / 2 + 4, ridge, 0}, {-W / 2 - 4, ridge, 0}, {-W / 2 - 4, eaves, D / 2 + 4},
-                        {W / 2 + 4, eaves, D / 2 + 4}, 24, 16, 9.6f, true);
+                        {W / 2 + 4, eaves, D / 2 + 4}, grid(24), grid(16), 9.6f, true);
             },
             [&](rm::MeshBuilder& mb) { mb.setTexture(roofTile); }, roofMesh);
     for (float x : {-W / 2, W / 2}) {
@@ -226,7 +228,8 @@ HouseScene::HouseScene(int width, int height) {
     groups = {groundMesh, structMesh, roofMesh, fitMesh->clone()};
     model = root.createFrame(scene);
     for (const auto& g : groups) model->addVisual(g);
-    model->setPosition(nullptr, 0, -20, 50 * std::sqrt(2.0f));
+    // The program's start place, or far enough back that the whole house and its ground show.
+    model->setPosition(nullptr, 0, -20, view == View::CloseUp ? 50 * std::sqrt(2.0f) : 130.0f);
     pose(0);
 }
 

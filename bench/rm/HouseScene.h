@@ -5,7 +5,11 @@
 // roof, furniture, glass panes) coloured or textured, normals generated, and
 // appended into four group meshes on one model frame; an ambient and a
 // directional light; the camera and model frame at the start positions.
-//   HouseScene(width, height)  builds it with a device and viewport of that size
+//   HouseScene(width, height, view, cell)  builds it with a device and viewport
+//                              of that size; view Whole shows the whole house
+//                              turning, CloseUp the program's start place (one
+//                              wall fills the picture); walls and floors are cut
+//                              into cells of that size (smaller: more triangles)
 //   pose(i)                    the model turned for frame i (a slow turn)
 //   triangleCount, glassTriangleCount
 
@@ -29,7 +33,10 @@ struct HouseScene {
     std::shared_ptr<rm::Device> device;
     std::shared_ptr<rm::Viewport> viewport;
 
-    HouseScene(int width, int height);
+    enum class View { Whole, CloseUp };
+    static constexpr float DefaultCell = 2.5f;
+
+    HouseScene(int width, int height, View view = View::CloseUp, float cell = DefaultCell);
     void pose(int frame);
     void render();
     std::size_t triangleCount() const;

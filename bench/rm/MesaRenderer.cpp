@@ -145,7 +145,6 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height)
     glFrustum(-field * width / wider, field * width / wider, -field * height / wider, field * height / wider, front,
               back);
     glMatrixMode(GL_MODELVIEW);
-    image_.assign(static_cast<std::size_t>(width) * height, 0);
 }
 
 MesaRenderer::~MesaRenderer() {
@@ -231,13 +230,19 @@ void MesaRenderer::renderFrame(int frame) {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s.glassArray.size()));
         glDepthMask(GL_TRUE);
     }
-    // Read the picture back, bottom row first in GL.
-    std::vector<std::uint32_t> readBack(static_cast<std::size_t>(width_) * height_);
+    // The frame ends when its pixels are in the colour buffer, as ours ends with its picture drawn.
+    glFinish();
+}
+
+std::vector<std::uint32_t> MesaRenderer::picture() const {
+    // GL's rows run bottom to top.
+    std::vector<std::uint32_t> readBack(static_cast<std::size_t>(width_) * height_), image(readBack.size());
     glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, readBack.data());
     for (int y = 0; y < height_; ++y)
         std::copy_n(readBack.data() + static_cast<std::size_t>(height_ - 1 - y) * width_, width_,
-                    image_.data() + static_cast<std::size_t>(y) * width_);
-    for (std::uint32_t& p : image_) p |= 0xFF000000u;
+                    image.data() + static_cast<std::size_t>(y) * width_);
+    for (std::uint32_t& p : image) p |= 0xFF000000u;
+    return image;
 }
 
 #else
@@ -249,6 +254,7 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height) : house_(ho
 }
 MesaRenderer::~MesaRenderer() = default;
 void MesaRenderer::renderFrame(int) {}
+std::vector<std::uint32_t> MesaRenderer::picture() const { return {}; }
 
 #endif
 

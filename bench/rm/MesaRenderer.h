@@ -4,12 +4,12 @@
 // the fixed-function pipeline set up to match ours (Gouraud lighting with the
 // ambient and the directional light, modulated bilinear textures, clockwise
 // front faces culled, glass sorted back to front and blended without depth
-// writes), reading the pixels back after every frame.
+// writes).
 //   available     false when the program was built without OSMesa
 //   MesaRenderer  makes the context (LP_NUM_THREADS must be set before) and
 //                 uploads the house's triangles once
-//   renderFrame   draws the house in pose i and reads the picture back
-//   image         the last picture, top row first, 0xFFRRGGBB like ours
+//   renderFrame   draws the house in pose i and waits for it (glFinish)
+//   picture       reads the last picture back, top row first, 0xFFRRGGBB like ours
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     MesaRenderer(HouseScene& house, int width, int height);
     ~MesaRenderer();
     void renderFrame(int frame);
-    const std::vector<std::uint32_t>& image() const { return image_; }
+    std::vector<std::uint32_t> picture() const;
     const std::string& rendererName() const { return name_; }
 
 private:
@@ -34,7 +34,6 @@ private:
     std::unique_ptr<State> state_;
     HouseScene& house_;
     int width_, height_;
-    std::vector<std::uint32_t> image_;
     std::string name_;
 };
 
