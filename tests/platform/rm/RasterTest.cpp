@@ -1,6 +1,7 @@
 // The rasterizer's pixel rules: fill rule (no cracks, no seams, no double
 // blending), ear clipping on screen, textures (wrap, nearest, bilinear,
-// perspective-correct), and the triangle set-up itself.
+// perspective-correct), the triangle set-up itself, and the coarse depth
+// that skips hidden triangles.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "Stage.h"
 #include "platform/rm/Texture.h"
+#include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/TextureSampler.h"
 #include "platform/rm/raster/TriangleRasterizer.h"
@@ -262,5 +264,103 @@ TEST(Raster, PerspectiveCorrectStripes) {
     }
     EXPECT_GT(checked, 10);
 }
+
+namespace coarse {
+
+using rm::raster::CoarseDepth;
+using rm::raster::FrameBuffer;
+using rm::raster::Rect;
+using rm::raster::RowSpans;
+using rm::raster::SetupTriangle;
+
+rm::raster::ScreenVertex at(float x, float y, float depth) {
+    rm::raster::ScreenVertex v;
+    v.x = x;
+    v.y = y;
+    v.depth = depth;
+    return v;
+}
+
+// A tile drawn as the pipeline draws it: skipped when hidden, else drawn and noted.
+struct Tile {
+    Rect rect;
+    FrameBuffer fb;
+    CoarseDepth coarse;
+    explicit Tile(Rect r) : rect(r) {
+        fb.resize(r.x1, r.y1);
+        fb.clearDepth(r);
+        coarse.reset(r);
+    }
+    // False when the triangle was skipped as hidden.
+    bool draw(const SetupTriangle& t) {
+        if (coarse.hides(t)) return false;
+        RowSpans spans;
+        rm::raster::drawTriangle(t, fb, rect, &spans);
+        coarse.update(t, spans);
+        return true;
+    }
+    // A clockwise rectangle at one depth as two triangles; false when either was skipped.
+    bool rectangle(float x0, float y0, float x1, float y1, float depth) {
+        SetupTriangle a, b;
+        EXPECT_TRUE(rm::raster::setupTriangle(at(x0, y0, depth), at(x1, y0, depth), at(x1, y1, depth), rect, a));
+        EXPECT_TRUE(rm::raster::setupTriangle(at(x0, y0, depth), at(x1, y1, depth), at(x0, y1, depth), rect, b));
+        const bool drewA = draw(a), drewB = draw(b);
+        return drewA && drewB;
+    }
+};
+
+TEST(CoarseDepth, NeverSkipsATriangleThatWouldChangeAPixel) {
+    // Random triangles of every size and slant in random order: each one skipped
+    // as hidden is drawn anyway on a copy, which must come out unchanged.
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-8.0f, 72.0f), depth(0.05f, 0.95f);
+    int skipped = 0;
+    for (const Rect r : {Rect{0, 0, 64, 64}, Rect{64, 0, 101, 29}}) {
+        Tile tile(r);
+        for (int i = 0; i < 3000; ++i) {
+            const float x = r.x0 + pos(rng) * r.width() / 64, y = r.y0 + pos(rng) * r.height() / 64;
+            const float size = i % 3 == 0 ? 40.0f : 6.0f;
+            SetupTriangle t;
+            if (!rm::raster::setupTriangle(at(x, y, depth(rng)), at(x + size * depth(rng), y + size * depth(rng), depth(rng)),
+                                           at(x - size * depth(rng), y + size * depth(rng), depth(rng)), r, t))
+                continue;
+            if (tile.draw(t)) continue;
+            ++skipped;
+            FrameBuffer copy = tile.fb;
+            rm::raster::drawTriangle(t, copy, r);
+            ASSERT_EQ(copy.depth, tile.fb.depth) << "triangle " << i << " was skipped but shows";
+        }
+    }
+    EXPECT_GT(skipped, 200) << "too few skipped to show anything";
+}
+
+TEST(CoarseDepth, SkipsWhatANearerCoverHides) {
+    struct Case {
+        const char* what;
+        Rect tile;
+        float coverX1;  // the near cover spans x 0 .. coverX1, all rows
+        bool farLayerFirst;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"whole tile covered", {0, 0, 16, 16}, 16, false, true},
+        {"a nearer layer over a farther one", {0, 0, 16, 16}, 16, true, true},
+        {"a tile that ends inside its blocks", {0, 0, 12, 12}, 12, true, true},
+        {"one column of pixels left open", {0, 0, 16, 16}, 15, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tile tile(c.tile);
+        const float h = static_cast<float>(c.tile.y1);
+        if (c.farLayerFirst) {
+            ASSERT_TRUE(tile.rectangle(0, 0, 16, h, 0.2f));
+        }
+        ASSERT_TRUE(tile.rectangle(0, 0, c.coverX1, h, 0.8f));
+        EXPECT_EQ(!tile.rectangle(1, 1, 11, 11, 0.5f), c.hidden);
+        EXPECT_TRUE(tile.rectangle(1, 1, 11, 11, 0.9f)) << "a nearer one is never skipped";
+    }
+}
+
+}  // namespace coarse
 
 }  // namespace

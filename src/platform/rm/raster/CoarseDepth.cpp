@@ -6,8 +6,16 @@ namespace rm::raster {
 
 void CoarseDepth::reset(const Rect& tile) {
     tile_ = tile;
-    for (auto& row : farthest_)
-        for (float& f : row) f = 0.0f;
+    // A block that sticks out of the tile has its outside pixels covered from the start.
+    for (int by = 0; by < MaxBlocks; ++by)
+        for (int bx = 0; bx < MaxBlocks; ++bx) {
+            const int w = std::clamp(tile.width() - bx * Block, 0, Block);
+            const int h = std::clamp(tile.height() - by * Block, 0, Block);
+            const std::uint64_t row = w == Block ? 0xFFu : (std::uint64_t{1} << w) - 1;
+            std::uint64_t inside = 0;
+            for (int y = 0; y < h; ++y) inside |= row << (Block * y);
+            cells_[by][bx] = {0.0f, 1.0f, ~inside, ~inside};
+        }
 }
 
 bool CoarseDepth::blocks(const SetupTriangle& t, int& bx0, int& by0, int& bx1, int& by1) const {
@@ -26,25 +34,29 @@ bool CoarseDepth::hides(const SetupTriangle& t) const {
     if (!blocks(t, bx0, by0, bx1, by1)) return true;
     for (int by = by0; by <= by1; ++by)
         for (int bx = bx0; bx <= bx1; ++bx)
-            if (farthest_[by][bx] < t.nearest) return false;
+            if (cells_[by][bx].bound < t.nearest) return false;
     return true;
 }
 
-void CoarseDepth::update(const SetupTriangle& t, const FrameBuffer& target) {
-    int bx0, by0, bx1, by1;
-    if (!blocks(t, bx0, by0, bx1, by1)) return;
-    const int stride = target.color.stride;
-    for (int by = by0; by <= by1; ++by)
-        for (int bx = bx0; bx <= bx1; ++bx) {
-            const int x0 = tile_.x0 + bx * Block, y0 = tile_.y0 + by * Block;
-            const int x1 = std::min(x0 + Block, tile_.x1), y1 = std::min(y0 + Block, tile_.y1);
-            float f = 1.0f;
-            for (int y = y0; y < y1; ++y) {
-                const float* row = target.depth.data() + static_cast<std::size_t>(y) * stride;
-                for (int x = x0; x < x1; ++x) f = std::min(f, row[x]);
+void CoarseDepth::update(const SetupTriangle& t, const RowSpans& spans) {
+    for (int r = 0; r < spans.rows; ++r) {
+        const int lo = spans.lo[r] - tile_.x0, hi = spans.hi[r] - tile_.x0;
+        if (lo > hi) continue;
+        const int y = spans.y0 + r - tile_.y0, by = y / Block, shift = Block * (y % Block);
+        for (int bx = lo / Block; bx <= hi / Block; ++bx) {
+            Cell& c = cells_[by][bx];
+            // A triangle no nearer than the bound tells nothing new.
+            if (t.farthest <= c.bound) continue;
+            const int from = std::max(lo - bx * Block, 0), to = std::min(hi - bx * Block, Block - 1);
+            c.covered |= ((std::uint64_t{2} << to) - (std::uint64_t{1} << from)) << shift;
+            c.layer = std::min(c.layer, t.farthest);
+            if (c.covered == Full) {
+                c.bound = c.layer;
+                c.layer = 1.0f;
+                c.covered = c.outside;
             }
-            farthest_[by][bx] = f;
         }
+    }
 }
 
 }  // namespace rm::raster

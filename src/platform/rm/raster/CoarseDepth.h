@@ -1,16 +1,26 @@
 #pragma once
 
-// CoarseDepth: the farthest depth of each 8 x 8 block of one tile, kept beside
-// the depth buffer so that a triangle wholly behind what is already drawn is
-// skipped before any of its pixels is tested (depths are reversed: larger is
-// nearer, 0 is empty).
+// CoarseDepth: a bound on the farthest depth of each 8 x 8 block of one tile,
+// kept beside the depth buffer so that a triangle wholly behind what is
+// already drawn is skipped before any of its pixels is tested (depths are
+// reversed: larger is nearer, 0 is empty).
+//
+// Kept up to date without reading the depth buffer. A pixel once covered by
+// an opaque triangle never lies farther than that triangle's farthest corner
+// (the depth test only lets nearer pixels in). Each block has a bound that
+// all its pixels are at least as near as, and a layer above it: the pixels
+// covered since by triangles nearer than the bound, and the farthest corner
+// of those triangles. When the layer has covered the whole block, its depth
+// becomes the block's bound and a new layer begins.
 //   reset    for a tile whose depth buffer was just cleared
 //   hides    true when, in every block the triangle's box touches, the
-//            farthest pixel drawn is nearer than the triangle's nearest corner
-//   update   after an opaque triangle was drawn: the touched blocks again
+//            block's bound is nearer than the triangle's nearest corner
+//   update   after an opaque triangle was drawn, with the spans it covered
 
-#include "platform/rm/raster/FrameBuffer.h"
+#include <cstdint>
+
 #include "platform/rm/raster/Rect.h"
+#include "platform/rm/raster/TriangleRasterizer.h"
 #include "platform/rm/raster/TriangleSetup.h"
 
 namespace rm::raster {
@@ -22,14 +32,22 @@ public:
 
     void reset(const Rect& tile);
     bool hides(const SetupTriangle& t) const;
-    void update(const SetupTriangle& t, const FrameBuffer& target);
+    void update(const SetupTriangle& t, const RowSpans& spans);
 
 private:
+    struct Cell {
+        float bound;            // every pixel is at least as near (0: nothing known)
+        float layer;            // every pixel of `covered` is at least as near
+        std::uint64_t covered;  // bit 8 * row + column; pixels outside the tile count as covered
+        std::uint64_t outside;
+    };
+    static constexpr std::uint64_t Full = ~std::uint64_t{0};
+
     // The blocks the triangle's box touches, clipped to the tile; false when none.
     bool blocks(const SetupTriangle& t, int& bx0, int& by0, int& bx1, int& by1) const;
 
     Rect tile_;
-    float farthest_[MaxBlocks][MaxBlocks];
+    Cell cells_[MaxBlocks][MaxBlocks];
 };
 
 }  // namespace rm::raster

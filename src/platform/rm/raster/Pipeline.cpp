@@ -327,11 +327,16 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         target.clearDepth(tile);
         CoarseDepth coarse;
         coarse.reset(tile);
+        RowSpans spans;
         for (std::uint32_t i : bin) {
             const SetupTriangle& t = triangles_[i];
             if (coarse.hides(t)) continue;
-            drawTriangle(t, target, tile);
-            if (!t.translucent) coarse.update(t, target);
+            if (t.translucent) {
+                drawTriangle(t, target, tile);
+            } else {
+                drawTriangle(t, target, tile, &spans);
+                coarse.update(t, spans);
+            }
         }
     });
 }

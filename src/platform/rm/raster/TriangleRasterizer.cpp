@@ -190,8 +190,12 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
 // opaque pixel with its depth, or a blend. Every value is the row's start
 // value plus its step times the pixel's offset, in every path alike.
 template <bool Textured, bool Bilinear, bool Blend>
-void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile) {
+void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans) {
     const int y0 = std::max(t.minY, tile.y0), y1 = std::min(t.maxY, tile.y1 - 1);
+    if (spans) {
+        spans->y0 = y0;
+        spans->rows = std::max(0, y1 - y0 + 1);
+    }
     const int xl = std::max(t.minX, tile.x0), xr = std::min(t.maxX, tile.x1 - 1);
     const TextureView tex = Textured ? TextureView(*t.texture) : TextureView(emptyTexture());
     const Steps k{t.depth.dx, t.r.dx, t.g.dx, t.b.dx, t.a.dx, t.invW.dx, t.uw.dx, t.vw.dx};
@@ -205,6 +209,10 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile) {
             if (t.A[e] > 0) lo = std::max(lo, firstInside(t.A[e], c, inverseA[e]));
             else if (t.A[e] < 0) hi = std::min(hi, lastInside(t.A[e], c, inverseA[e]));
             else if (c < 0) hi = lo - 1;
+        }
+        if (spans) {
+            spans->lo[y - y0] = static_cast<int>(lo);
+            spans->hi[y - y0] = static_cast<int>(hi);
         }
         if (lo > hi) continue;
         const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
@@ -239,17 +247,17 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile) {
 
 }  // namespace
 
-void drawTriangle(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile) {
+void drawTriangle(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans) {
     const bool textured = t.texture != nullptr;
     if (!textured) {
-        if (t.translucent) drawSpans<false, false, true>(t, fb, tile);
-        else drawSpans<false, false, false>(t, fb, tile);
+        if (t.translucent) drawSpans<false, false, true>(t, fb, tile, spans);
+        else drawSpans<false, false, false>(t, fb, tile, spans);
     } else if (t.bilinear) {
-        if (t.translucent) drawSpans<true, true, true>(t, fb, tile);
-        else drawSpans<true, true, false>(t, fb, tile);
+        if (t.translucent) drawSpans<true, true, true>(t, fb, tile, spans);
+        else drawSpans<true, true, false>(t, fb, tile, spans);
     } else {
-        if (t.translucent) drawSpans<true, false, true>(t, fb, tile);
-        else drawSpans<true, false, false>(t, fb, tile);
+        if (t.translucent) drawSpans<true, false, true>(t, fb, tile, spans);
+        else drawSpans<true, false, false>(t, fb, tile, spans);
     }
 }
 

@@ -9,6 +9,8 @@
 //                  a blend (src * alpha + dst * (1 - alpha)) without a depth write.
 //                  Colours are mixed in 8-bit fixed point; with SSE2 four pixels
 //                  go at once, with the very same arithmetic as one at a time.
+//   RowSpans       what drawTriangle can report: the span of each row it
+//                  covered (lo > hi where none), rows y0 .. y0 + rows - 1
 
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/Rect.h"
@@ -16,6 +18,14 @@
 
 namespace rm::raster {
 
-void drawTriangle(const SetupTriangle& triangle, FrameBuffer& target, const Rect& tile);
+struct RowSpans {
+    static constexpr int MaxRows = 64;  // the height of a tile
+    int y0 = 0;
+    int rows = 0;
+    int lo[MaxRows];
+    int hi[MaxRows];
+};
+
+void drawTriangle(const SetupTriangle& triangle, FrameBuffer& target, const Rect& tile, RowSpans* spans = nullptr);
 
 }  // namespace rm::raster

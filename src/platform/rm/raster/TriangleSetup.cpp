@@ -64,6 +64,7 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.refY = t.minY + 0.5;
     t.depth = pm.make(v0.depth, v1.depth, v2.depth);
     t.nearest = std::max({v0.depth, v1.depth, v2.depth});
+    t.farthest = std::min({v0.depth, v1.depth, v2.depth});
     t.invW = pm.make(v0.invW, v1.invW, v2.invW);
     t.uw = pm.make(v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);
     t.vw = pm.make(v0.v * v0.invW, v1.v * v1.invW, v2.v * v2.invW);

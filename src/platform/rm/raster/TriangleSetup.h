@@ -52,7 +52,8 @@ struct SetupTriangle {
     std::int64_t C[3];
     int minX, minY, maxX, maxY;  // inclusive pixel box
     Plane depth, invW, uw, vw, r, g, b, a;
-    float nearest = 0.0f;  // the largest depth of the three corners
+    float nearest = 0.0f;   // the largest depth of the three corners
+    float farthest = 0.0f;  // the smallest: no pixel of the triangle lies farther
     const Texture* texture = nullptr;
     bool bilinear = true;
     bool translucent = false;
