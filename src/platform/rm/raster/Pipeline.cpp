@@ -16,6 +16,7 @@ namespace {
 constexpr int TileSize = 64;
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
+constexpr std::size_t TrianglesPerRun = 16384;
 }  // namespace
 
 // What the front end knows of one draw item: its vertices in camera and
@@ -268,7 +269,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(chunkCount, [&](std::size_t c) { frontEnd(list, chunks_[c]); });
 
     // 3. Opaque triangles in order, then translucent faces from the back to the
-    // front, copied into one list (each chunk in parallel to its place).
+    // front: one list of the triangles where the chunks keep them.
     std::vector<std::size_t> opaqueAt(chunkCount + 1, 0);
     std::vector<std::pair<std::size_t, std::size_t>> groups;  // (chunk, group)
     for (std::size_t c = 0; c < chunkCount; ++c) {
@@ -283,53 +284,72 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
     triangles_.resize(total);
     pool_->run(chunkCount, [&](std::size_t c) {
-        std::copy(chunks_[c].opaque.begin(), chunks_[c].opaque.end(), triangles_.begin() + opaqueAt[c]);
+        const std::vector<SetupTriangle>& opaque = chunks_[c].opaque;
+        for (std::size_t k = 0; k < opaque.size(); ++k) triangles_[opaqueAt[c] + k] = &opaque[k];
     });
     {
         std::size_t at = opaqueCount;
         for (const auto& [c, g] : groups) {
             const Chunk::Group& grp = chunks_[c].groups[g];
-            const auto begin = chunks_[c].translucent.begin() + grp.first;
-            std::copy(begin, begin + grp.count, triangles_.begin() + at);
-            at += grp.count;
+            for (std::uint32_t k = 0; k < grp.count; ++k) triangles_[at++] = &chunks_[c].translucent[grp.first + k];
         }
     }
     lastTriangles_ = triangles_.size();
 
-    // 4. Tiles: binned one row of tiles per job (each job scans every
-    // triangle's box and fills only its own bins, in triangle order), then drawn.
+    // 4. Tiles: every triangle listed in the bins of the tiles its box touches,
+    // in triangle order (counted per run of triangles, then placed, both spread
+    // over the threads); then each tile drawn.
     const Rect& vp = list.viewport;
     const int tilesX = (vp.width() + TileSize - 1) / TileSize;
     const int tilesY = (vp.height() + TileSize - 1) / TileSize;
-    bins_.resize(static_cast<std::size_t>(tilesX) * tilesY);
-    pool_->run(static_cast<std::size_t>(tilesY), [&](std::size_t tyJob) {
-        const int ty = static_cast<int>(tyJob);
-        for (int tx = 0; tx < tilesX; ++tx) bins_[static_cast<std::size_t>(ty) * tilesX + tx].clear();
-        const int bandTop = vp.y0 + ty * TileSize, bandBottom = bandTop + TileSize - 1;
-        for (std::uint32_t i = 0; i < triangles_.size(); ++i) {
-            const SetupTriangle& t = triangles_[i];
-            if (t.maxY < bandTop || t.minY > bandBottom) continue;
-            const int tx0 = (t.minX - vp.x0) / TileSize, tx1 = (t.maxX - vp.x0) / TileSize;
-            for (int tx = tx0; tx <= tx1; ++tx) bins_[static_cast<std::size_t>(ty) * tilesX + tx].push_back(i);
-        }
+    const std::size_t tiles = static_cast<std::size_t>(tilesX) * tilesY;
+    const std::size_t runs = (total + TrianglesPerRun - 1) / TrianglesPerRun;
+    const auto eachTile = [&](const SetupTriangle& t, auto&& visit) {
+        const int tx0 = (t.minX - vp.x0) / TileSize, tx1 = (t.maxX - vp.x0) / TileSize;
+        const int ty0 = (t.minY - vp.y0) / TileSize, ty1 = (t.maxY - vp.y0) / TileSize;
+        for (int ty = ty0; ty <= ty1; ++ty)
+            for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx);
+    };
+    binAt_.assign(runs * tiles, 0);  // first the count, then the place, of run r's entries in tile b
+    pool_->run(runs, [&](std::size_t r) {
+        std::uint32_t* count = binAt_.data() + r * tiles;
+        for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i)
+            eachTile(*triangles_[i], [&](std::size_t b) { ++count[b]; });
     });
-    pool_->run(bins_.size(), [&](std::size_t b) {
+    binStart_.resize(tiles + 1);
+    std::uint32_t place = 0;
+    for (std::size_t b = 0; b < tiles; ++b) {
+        binStart_[b] = place;
+        for (std::size_t r = 0; r < runs; ++r) {
+            const std::uint32_t n = binAt_[r * tiles + b];
+            binAt_[r * tiles + b] = place;
+            place += n;
+        }
+    }
+    binStart_[tiles] = place;
+    binned_.resize(place);
+    pool_->run(runs, [&](std::size_t r) {
+        std::uint32_t* at = binAt_.data() + r * tiles;
+        for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i)
+            eachTile(*triangles_[i], [&](std::size_t b) { binned_[at[b]++] = static_cast<std::uint32_t>(i); });
+    });
+    pool_->run(tiles, [&](std::size_t b) {
         const int tx = static_cast<int>(b % tilesX), ty = static_cast<int>(b / tilesX);
         const Rect tile{vp.x0 + tx * TileSize, vp.y0 + ty * TileSize, std::min(vp.x1, vp.x0 + (tx + 1) * TileSize),
                         std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
         // Opaque triangles nearest first, so that hidden pixels fail the depth
         // test before they are shaded; then the translucent ones in their order.
-        std::vector<std::uint32_t>& bin = bins_[b];
-        const auto opaqueEnd = std::lower_bound(bin.begin(), bin.end(), static_cast<std::uint32_t>(opaqueCount));
-        std::stable_sort(bin.begin(), opaqueEnd, [&](std::uint32_t x, std::uint32_t y) {
-            return triangles_[x].nearest > triangles_[y].nearest;
+        const auto binBegin = binned_.begin() + binStart_[b], binEnd = binned_.begin() + binStart_[b + 1];
+        const auto opaqueEnd = std::lower_bound(binBegin, binEnd, static_cast<std::uint32_t>(opaqueCount));
+        std::stable_sort(binBegin, opaqueEnd, [&](std::uint32_t x, std::uint32_t y) {
+            return triangles_[x]->nearest > triangles_[y]->nearest;
         });
         target.clearDepth(tile);
         CoarseDepth coarse;
         coarse.reset(tile);
         RowSpans spans;
-        for (std::uint32_t i : bin) {
-            const SetupTriangle& t = triangles_[i];
+        for (auto at = binBegin; at != binEnd; ++at) {
+            const SetupTriangle& t = *triangles_[*at];
             if (coarse.hides(t)) continue;
             if (t.translucent) {
                 drawTriangle(t, target, tile);

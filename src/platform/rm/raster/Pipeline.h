@@ -7,7 +7,7 @@
 //      triangles clipped to the view volume and set up
 //   2. translucent faces (alpha below 1) sorted back to front by their mean
 //      camera depth, after all opaque ones
-//   3. binned into 64 x 64 tiles; each tile (one thread each) clears its
+//   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each) clears its
 //      depth, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
 //      triangles nearest first (by their nearest corner; ties in submission
 //      order), then its translucent ones in their order
@@ -47,8 +47,12 @@ private:
     std::unique_ptr<ThreadPool> pool_;
     std::vector<ItemWork> work_;
     std::vector<Chunk> chunks_;
-    std::vector<std::vector<std::uint32_t>> bins_;
-    std::vector<SetupTriangle> triangles_;
+    // The triangles in drawing order, where the chunks keep them.
+    std::vector<const SetupTriangle*> triangles_;
+    // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]); binAt_ places them.
+    std::vector<std::uint32_t> binned_;
+    std::vector<std::uint32_t> binStart_;
+    std::vector<std::uint32_t> binAt_;
     std::size_t lastTriangles_ = 0;
 };
 
