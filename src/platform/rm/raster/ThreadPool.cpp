@@ -18,14 +18,11 @@ ThreadPool::~ThreadPool() {
     for (auto& w : workers_) w.join();
 }
 
-void ThreadPool::drain(std::unique_lock<std::mutex>& lock) {
-    while (next_ < count_) {
-        const std::size_t i = next_++;
-        const auto* job = job_;
-        lock.unlock();
-        (*job)(i);
-        lock.lock();
-        ++finished_;
+void ThreadPool::drain(const std::function<void(std::size_t)>& job, std::size_t count) {
+    for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count;
+         i = next_.fetch_add(1, std::memory_order_relaxed)) {
+        job(i);
+        finished_.fetch_add(1, std::memory_order_release);
     }
 }
 
@@ -36,10 +33,15 @@ void ThreadPool::work() {
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
         seen = generation_;
+        // Woken too late: that run has already ended.
+        if (!job_) continue;
+        const auto* job = job_;
+        const std::size_t count = count_;
         ++busy_;
-        drain(lock);
-        --busy_;
-        done_.notify_all();
+        lock.unlock();
+        drain(*job, count);
+        lock.lock();
+        if (--busy_ == 0) done_.notify_all();
     }
 }
 
@@ -49,18 +51,21 @@ void ThreadPool::run(std::size_t count, const std::function<void(std::size_t)>& 
         for (std::size_t i = 0; i < count; ++i) job(i);
         return;
     }
-    std::unique_lock lock(mutex_);
-    job_ = &job;
-    count_ = count;
-    next_ = 0;
-    finished_ = 0;
-    ++generation_;
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &job;
+        count_ = count;
+        next_.store(0, std::memory_order_relaxed);
+        finished_.store(0, std::memory_order_relaxed);
+        ++generation_;
+    }
     wake_.notify_all();
-    drain(lock);
-    done_.wait(lock, [&] { return finished_ == count_ && busy_ == 0; });
+    drain(job, count);
+    // Every job done, and no worker still holding this run's job.
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return finished_.load(std::memory_order_acquire) == count && busy_ == 0; });
     job_ = nullptr;
     count_ = 0;
-    next_ = 0;
 }
 
 }  // namespace rm::raster

@@ -6,6 +6,7 @@
 //   run             calls job(i) for every i in 0 .. count - 1 spread over the
 //                   threads (the caller works too) and returns when all are done
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -27,19 +28,21 @@ public:
 
 private:
     void work();
-    void drain(std::unique_lock<std::mutex>& lock);
+    // Runs jobs until none is left; the jobs are taken without the lock.
+    void drain(const std::function<void(std::size_t)>& job, std::size_t count);
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
+    // Set under the lock before the workers are woken.
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t count_ = 0;
-    std::size_t next_ = 0;
-    std::size_t finished_ = 0;
     std::size_t generation_ = 0;
-    int busy_ = 0;
+    int busy_ = 0;  // workers inside the current run
     bool stopping_ = false;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> finished_{0};
 };
 
 }  // namespace rm::raster

@@ -119,14 +119,13 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
         alignas(16) std::int32_t ix[4], iy[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm_srai_epi32(fx, 8));
         _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm_srai_epi32(fy, 8));
-        alignas(16) std::uint32_t c00[4], c10[4], c01[4], c11[4];
-        for (int i = 0; i < 4; ++i) {
-            const TexelQuad q = texelQuad(tex, ix[i], iy[i]);
-            c00[i] = q.c00;
-            c10[i] = q.c10;
-            c01[i] = q.c01;
-            c11[i] = q.c11;
-        }
+        // Gathered into registers: four narrow stores read back as one vector would stall.
+        const TexelQuad q0 = texelQuad(tex, ix[0], iy[0]), q1 = texelQuad(tex, ix[1], iy[1]);
+        const TexelQuad q2 = texelQuad(tex, ix[2], iy[2]), q3 = texelQuad(tex, ix[3], iy[3]);
+        auto gather = [&](std::uint32_t TexelQuad::*texel) {
+            return _mm_set_epi32(static_cast<int>(q3.*texel), static_cast<int>(q2.*texel), static_cast<int>(q1.*texel),
+                                 static_cast<int>(q0.*texel));
+        };
         // Weights 0 .. 255 per pixel, spread over its four 16-bit lanes.
         auto spread = [](__m128i w32, __m128i& lo, __m128i& hi) {
             const __m128i w16 = _mm_packs_epi32(w32, w32);
@@ -143,10 +142,8 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
             const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wt)), _mm_mullo_epi16(b, wt));
             return _mm_srli_epi16(_mm_add_epi16(sum, rounding), 8);
         };
-        const __m128i a00 = _mm_load_si128(reinterpret_cast<const __m128i*>(c00));
-        const __m128i a10 = _mm_load_si128(reinterpret_cast<const __m128i*>(c10));
-        const __m128i a01 = _mm_load_si128(reinterpret_cast<const __m128i*>(c01));
-        const __m128i a11 = _mm_load_si128(reinterpret_cast<const __m128i*>(c11));
+        const __m128i a00 = gather(&TexelQuad::c00), a10 = gather(&TexelQuad::c10);
+        const __m128i a01 = gather(&TexelQuad::c01), a11 = gather(&TexelQuad::c11);
         const __m128i topLo = lerp(_mm_unpacklo_epi8(a00, zero), _mm_unpacklo_epi8(a10, zero), wxLo);
         const __m128i topHi = lerp(_mm_unpackhi_epi8(a00, zero), _mm_unpackhi_epi8(a10, zero), wxHi);
         const __m128i botLo = lerp(_mm_unpacklo_epi8(a01, zero), _mm_unpacklo_epi8(a11, zero), wxLo);
