@@ -293,7 +293,7 @@ struct Tile {
     }
     // False when the triangle was skipped as hidden.
     bool draw(const SetupTriangle& t) {
-        if (coarse.hides(t)) return false;
+        if (coarse.hides(t.bounds())) return false;
         RowSpans spans;
         rm::raster::drawTriangle(t, fb, rect, &spans);
         coarse.update(t, spans);

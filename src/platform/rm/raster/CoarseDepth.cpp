@@ -18,7 +18,7 @@ void CoarseDepth::reset(const Rect& tile) {
         }
 }
 
-bool CoarseDepth::blocks(const SetupTriangle& t, int& bx0, int& by0, int& bx1, int& by1) const {
+bool CoarseDepth::blocks(const TriangleBounds& t, int& bx0, int& by0, int& bx1, int& by1) const {
     const int x0 = std::max(t.minX, tile_.x0), x1 = std::min(t.maxX, tile_.x1 - 1);
     const int y0 = std::max(t.minY, tile_.y0), y1 = std::min(t.maxY, tile_.y1 - 1);
     if (x0 > x1 || y0 > y1) return false;
@@ -29,7 +29,7 @@ bool CoarseDepth::blocks(const SetupTriangle& t, int& bx0, int& by0, int& bx1, i
     return true;
 }
 
-bool CoarseDepth::hides(const SetupTriangle& t) const {
+bool CoarseDepth::hides(const TriangleBounds& t) const {
     int bx0, by0, bx1, by1;
     if (!blocks(t, bx0, by0, bx1, by1)) return true;
     for (int by = by0; by <= by1; ++by)

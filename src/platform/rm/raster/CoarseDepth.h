@@ -31,7 +31,7 @@ public:
     static constexpr int MaxBlocks = 8;  // tiles up to 64 x 64
 
     void reset(const Rect& tile);
-    bool hides(const SetupTriangle& t) const;
+    bool hides(const TriangleBounds& t) const;
     void update(const SetupTriangle& t, const RowSpans& spans);
 
 private:
@@ -44,7 +44,7 @@ private:
     static constexpr std::uint64_t Full = ~std::uint64_t{0};
 
     // The blocks the triangle's box touches, clipped to the tile; false when none.
-    bool blocks(const SetupTriangle& t, int& bx0, int& by0, int& bx1, int& by1) const;
+    bool blocks(const TriangleBounds& t, int& bx0, int& by0, int& bx1, int& by1) const;
 
     Rect tile_;
     Cell cells_[MaxBlocks][MaxBlocks];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/rm/Material.h"
 #include "platform/rm/Texture.h"
@@ -17,6 +18,16 @@ constexpr int TileSize = 64;
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
+// A bin entry that sorts nearest first (by the nearest corner), ties in
+// triangle order: the depth's bits, ordered like the numbers and turned
+// round, above the triangle's number.
+std::uint64_t nearerFirst(float nearest, std::uint32_t index) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &nearest, sizeof bits);
+    const std::uint32_t ordered = bits ^ ((bits >> 31) != 0 ? 0xFFFFFFFFu : 0x80000000u);
+    return std::uint64_t{~ordered} << 32 | index;
+}
+
 }  // namespace
 
 // What the front end knows of one draw item: its vertices in camera and
@@ -283,15 +294,20 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     std::size_t total = opaqueCount;
     for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
     triangles_.resize(total);
+    bounds_.resize(total);
+    const auto keep = [&](std::size_t at, const SetupTriangle& t) {
+        triangles_[at] = &t;
+        bounds_[at] = t.bounds();
+    };
     pool_->run(chunkCount, [&](std::size_t c) {
         const std::vector<SetupTriangle>& opaque = chunks_[c].opaque;
-        for (std::size_t k = 0; k < opaque.size(); ++k) triangles_[opaqueAt[c] + k] = &opaque[k];
+        for (std::size_t k = 0; k < opaque.size(); ++k) keep(opaqueAt[c] + k, opaque[k]);
     });
     {
         std::size_t at = opaqueCount;
         for (const auto& [c, g] : groups) {
             const Chunk::Group& grp = chunks_[c].groups[g];
-            for (std::uint32_t k = 0; k < grp.count; ++k) triangles_[at++] = &chunks_[c].translucent[grp.first + k];
+            for (std::uint32_t k = 0; k < grp.count; ++k) keep(at++, chunks_[c].translucent[grp.first + k]);
         }
     }
     lastTriangles_ = triangles_.size();
@@ -304,7 +320,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     const int tilesY = (vp.height() + TileSize - 1) / TileSize;
     const std::size_t tiles = static_cast<std::size_t>(tilesX) * tilesY;
     const std::size_t runs = (total + TrianglesPerRun - 1) / TrianglesPerRun;
-    const auto eachTile = [&](const SetupTriangle& t, auto&& visit) {
+    const auto eachTile = [&](const TriangleBounds& t, auto&& visit) {
         const int tx0 = (t.minX - vp.x0) / TileSize, tx1 = (t.maxX - vp.x0) / TileSize;
         const int ty0 = (t.minY - vp.y0) / TileSize, ty1 = (t.maxY - vp.y0) / TileSize;
         for (int ty = ty0; ty <= ty1; ++ty)
@@ -314,7 +330,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(runs, [&](std::size_t r) {
         std::uint32_t* count = binAt_.data() + r * tiles;
         for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i)
-            eachTile(*triangles_[i], [&](std::size_t b) { ++count[b]; });
+            eachTile(bounds_[i], [&](std::size_t b) { ++count[b]; });
     });
     binStart_.resize(tiles + 1);
     std::uint32_t place = 0;
@@ -330,8 +346,10 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     binned_.resize(place);
     pool_->run(runs, [&](std::size_t r) {
         std::uint32_t* at = binAt_.data() + r * tiles;
-        for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i)
-            eachTile(*triangles_[i], [&](std::size_t b) { binned_[at[b]++] = static_cast<std::uint32_t>(i); });
+        for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i) {
+            const std::uint64_t entry = nearerFirst(bounds_[i].nearest, static_cast<std::uint32_t>(i));
+            eachTile(bounds_[i], [&](std::size_t b) { binned_[at[b]++] = entry; });
+        }
     });
     pool_->run(tiles, [&](std::size_t b) {
         const int tx = static_cast<int>(b % tilesX), ty = static_cast<int>(b / tilesX);
@@ -340,17 +358,18 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         // Opaque triangles nearest first, so that hidden pixels fail the depth
         // test before they are shaded; then the translucent ones in their order.
         const auto binBegin = binned_.begin() + binStart_[b], binEnd = binned_.begin() + binStart_[b + 1];
-        const auto opaqueEnd = std::lower_bound(binBegin, binEnd, static_cast<std::uint32_t>(opaqueCount));
-        std::stable_sort(binBegin, opaqueEnd, [&](std::uint32_t x, std::uint32_t y) {
-            return triangles_[x]->nearest > triangles_[y]->nearest;
+        const auto opaqueEnd = std::partition_point(binBegin, binEnd, [&](std::uint64_t e) {
+            return static_cast<std::uint32_t>(e) < opaqueCount;
         });
+        std::sort(binBegin, opaqueEnd);
         target.clearDepth(tile);
         CoarseDepth coarse;
         coarse.reset(tile);
         RowSpans spans;
         for (auto at = binBegin; at != binEnd; ++at) {
-            const SetupTriangle& t = *triangles_[*at];
-            if (coarse.hides(t)) continue;
+            const auto i = static_cast<std::uint32_t>(*at);
+            if (coarse.hides(bounds_[i])) continue;
+            const SetupTriangle& t = *triangles_[i];
             if (t.translucent) {
                 drawTriangle(t, target, tile);
             } else {

@@ -49,8 +49,10 @@ private:
     std::vector<Chunk> chunks_;
     // The triangles in drawing order, where the chunks keep them.
     std::vector<const SetupTriangle*> triangles_;
-    // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]); binAt_ places them.
-    std::vector<std::uint32_t> binned_;
+    std::vector<TriangleBounds> bounds_;  // theirs, kept together for the passes that read only these
+    // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each the
+    // triangle's number under its drawing order; binAt_ places them.
+    std::vector<std::uint64_t> binned_;
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
     std::size_t lastTriangles_ = 0;

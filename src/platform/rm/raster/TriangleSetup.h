@@ -46,6 +46,12 @@ struct Plane {
 inline constexpr int SubPixelBits = 8;
 inline constexpr std::int64_t SubPixels = 1 << SubPixelBits;
 
+// What binning and the coarse depth test read of a triangle.
+struct TriangleBounds {
+    int minX, minY, maxX, maxY;
+    float nearest;
+};
+
 struct SetupTriangle {
     std::int64_t A[3];
     std::int64_t B[3];
@@ -57,6 +63,8 @@ struct SetupTriangle {
     const Texture* texture = nullptr;
     bool bilinear = true;
     bool translucent = false;
+
+    TriangleBounds bounds() const { return {minX, minY, maxX, maxY, nearest}; }
 };
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
