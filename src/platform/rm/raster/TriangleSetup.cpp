@@ -18,6 +18,13 @@ struct PlaneMaker {
     }
 };
 
+// Rounded half away from zero, like llround but without the library call: a
+// float times 256 is exact in a double, so adding the half is exact too.
+std::int64_t toSubPixels(float v) {
+    const double x = double(v) * SubPixels;
+    return static_cast<std::int64_t>(x + std::copysign(0.5, x));
+}
+
 }  // namespace
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
@@ -25,9 +32,10 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     const ScreenVertex* v[3] = {&v0, &v1, &v2};
     std::int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
-        if (!std::isfinite(v[i]->x) || !std::isfinite(v[i]->y)) return false;
-        X[i] = std::llround(double(v[i]->x) * SubPixels);
-        Y[i] = std::llround(double(v[i]->y) * SubPixels);
+        // Clipping keeps corners on the device; far beyond it the edge functions would overflow.
+        if (!(std::fabs(v[i]->x) < 4e6f) || !(std::fabs(v[i]->y) < 4e6f)) return false;
+        X[i] = toSubPixels(v[i]->x);
+        Y[i] = toSubPixels(v[i]->y);
     }
     const std::int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (area2 <= 0) return false;  // turned away, or no area
