@@ -116,15 +116,36 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
                                          _mm_set1_epi32(128));
         const __m128i fy = _mm_sub_epi32(_mm_cvttps_epi32(_mm_mul_ps(fraction4(v), _mm_set1_ps(tex.fheight * 256.0f))),
                                          _mm_set1_epi32(128));
-        alignas(16) std::int32_t ix[4], iy[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm_srai_epi32(fx, 8));
-        _mm_store_si128(reinterpret_cast<__m128i*>(iy), _mm_srai_epi32(fy, 8));
+        // The four texels of each pixel, wrapped as texelQuad wraps them, four lanes at once.
+        const __m128i one = _mm_set1_epi32(1);
+        auto wrap = [&](__m128i i, int size, __m128i& next) {
+            const __m128i n = _mm_set1_epi32(size), last = _mm_sub_epi32(n, one);
+            const __m128i out = _mm_or_si128(_mm_cmplt_epi32(i, zero), _mm_cmpgt_epi32(i, last));
+            i = _mm_or_si128(_mm_and_si128(out, last), _mm_andnot_si128(out, i));
+            next = _mm_add_epi32(i, one);
+            next = _mm_andnot_si128(_mm_cmpeq_epi32(next, n), next);
+            return i;
+        };
+        auto timesWidth = [&](__m128i row) {
+            const __m128i w = _mm_set1_epi32(tex.width);
+            const __m128i even = _mm_mul_epu32(row, w), odd = _mm_mul_epu32(_mm_srli_si128(row, 4), w);
+            return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                                      _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+        };
+        __m128i x1, y1;
+        const __m128i x0 = wrap(_mm_srai_epi32(fx, 8), tex.width, x1);
+        const __m128i y0 = wrap(_mm_srai_epi32(fy, 8), tex.height, y1);
+        const __m128i row0 = timesWidth(y0), row1 = timesWidth(y1);
+        alignas(16) std::int32_t i00[4], i10[4], i01[4], i11[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(i00), _mm_add_epi32(row0, x0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(i10), _mm_add_epi32(row0, x1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(i01), _mm_add_epi32(row1, x0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(i11), _mm_add_epi32(row1, x1));
         // Gathered into registers: four narrow stores read back as one vector would stall.
-        const TexelQuad q0 = texelQuad(tex, ix[0], iy[0]), q1 = texelQuad(tex, ix[1], iy[1]);
-        const TexelQuad q2 = texelQuad(tex, ix[2], iy[2]), q3 = texelQuad(tex, ix[3], iy[3]);
-        auto gather = [&](std::uint32_t TexelQuad::*texel) {
-            return _mm_set_epi32(static_cast<int>(q3.*texel), static_cast<int>(q2.*texel), static_cast<int>(q1.*texel),
-                                 static_cast<int>(q0.*texel));
+        auto gather = [&](const std::int32_t* at) {
+            const std::uint32_t* t = tex.texels;
+            return _mm_set_epi32(static_cast<int>(t[at[3]]), static_cast<int>(t[at[2]]), static_cast<int>(t[at[1]]),
+                                 static_cast<int>(t[at[0]]));
         };
         // Weights 0 .. 255 per pixel, spread over its four 16-bit lanes.
         auto spread = [](__m128i w32, __m128i& lo, __m128i& hi) {
@@ -142,8 +163,7 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
             const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wt)), _mm_mullo_epi16(b, wt));
             return _mm_srli_epi16(_mm_add_epi16(sum, rounding), 8);
         };
-        const __m128i a00 = gather(&TexelQuad::c00), a10 = gather(&TexelQuad::c10);
-        const __m128i a01 = gather(&TexelQuad::c01), a11 = gather(&TexelQuad::c11);
+        const __m128i a00 = gather(i00), a10 = gather(i10), a01 = gather(i01), a11 = gather(i11);
         const __m128i topLo = lerp(_mm_unpacklo_epi8(a00, zero), _mm_unpacklo_epi8(a10, zero), wxLo);
         const __m128i topHi = lerp(_mm_unpackhi_epi8(a00, zero), _mm_unpackhi_epi8(a10, zero), wxHi);
         const __m128i botLo = lerp(_mm_unpacklo_epi8(a01, zero), _mm_unpacklo_epi8(a11, zero), wxLo);
