@@ -42,13 +42,17 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
 
     const std::int64_t minXs = std::min({X[0], X[1], X[2]}), maxXs = std::max({X[0], X[1], X[2]});
     const std::int64_t minYs = std::min({Y[0], Y[1], Y[2]}), maxYs = std::max({Y[0], Y[1], Y[2]});
-    t.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, minXs >> SubPixelBits));
-    t.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, maxXs >> SubPixelBits));
-    t.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, minYs >> SubPixelBits));
-    t.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, maxYs >> SubPixelBits));
+    // The pixels whose centres (i + 0.5) lie within the corners' extent: a
+    // triangle between two rows or columns of centres covers none.
+    const std::int64_t half = SubPixels / 2;
+    const auto firstCentre = [](std::int64_t v) { return (v - half + SubPixels - 1) >> SubPixelBits; };
+    const auto lastCentre = [](std::int64_t v) { return (v - half) >> SubPixelBits; };
+    t.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, firstCentre(minXs)));
+    t.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
+    t.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
+    t.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
     if (t.minX > t.maxX || t.minY > t.maxY) return false;
 
-    const std::int64_t half = SubPixels / 2;
     for (int e = 0; e < 3; ++e) {
         const int i = e, j = (e + 1) % 3;
         const std::int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];

@@ -56,7 +56,7 @@ struct SetupTriangle {
     std::int64_t A[3];
     std::int64_t B[3];
     std::int64_t C[3];
-    int minX, minY, maxX, maxY;  // inclusive pixel box
+    int minX, minY, maxX, maxY;  // inclusive box of the pixels whose centres the corners span
     Plane depth, invW, uw, vw, r, g, b, a;
     float nearest = 0.0f;   // the largest depth of the three corners
     float farthest = 0.0f;  // the smallest: no pixel of the triangle lies farther
