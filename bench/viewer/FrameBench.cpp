@@ -6,10 +6,16 @@
 // loop does once: Animate (move and render), then the window's events (the
 // paint of the picture). Prints frames/s, ms per frame and the share of
 // render, paint and the rest, with the goal beside it: under 16 ms per frame.
+// Then the motion loop itself runs for a few seconds on its 30 ms tick: the
+// share of the time the loop's thread is busy shows that it waits between
+// ticks instead of spinning.
 //   FRAME_BENCH_TICKS=N  ticks per size (default 200)
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +40,16 @@ class TimedView : public Form3d {
 public:
     TimedView() : Form3d(::aaa) {}
     double paintMs = 0;
+    double animateMs = 0;
+    int ticks = 0;
+
+    void Animate() override {
+        QElapsedTimer t;
+        t.start();
+        Form3d::Animate();
+        animateMs += static_cast<double>(t.nsecsElapsed()) / 1e6;
+        ++ticks;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -61,15 +77,28 @@ void loadSample() {
     s.ElmNo = 0;
 }
 
-void measure(int width, int height, int ticks) {
+// The CPU time of the calling thread, in ms.
+double threadCpuMs() {
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return use.ru_utime.tv_sec * 1e3 + use.ru_utime.tv_usec / 1e3 + use.ru_stime.tv_sec * 1e3 +
+           use.ru_stime.tv_usec / 1e3;
+}
+
+// The built sample house, turning, in a window of that size.
+void open(TimedView& view, int width, int height) {
     loadSample();
-    TimedView view;
     view.resize(width, height);
     view.show();
     QCoreApplication::processEvents();
     NoProgress progress;
     view.aaa(progress);
     view.lfdsp();
+}
+
+void measure(int width, int height, int ticks) {
+    TimedView view;
+    open(view, width, height);
     // Warm up: the first frames allocate.
     for (int i = 0; i < 5; ++i) {
         view.Animate();
@@ -99,6 +128,24 @@ void measure(int width, int height, int ticks) {
     view.build().DxSup().Quit();
 }
 
+// The real motion loop for `seconds`: ticks per second and how busy its thread is.
+void motionLoop(int seconds) {
+    TimedView view;
+    open(view, 1920, 1080);
+    view.ticks = 0;
+    view.animateMs = 0;
+    QTimer::singleShot(seconds * 1000, &view, [&view] { view.AnimaKill(); });
+    QElapsedTimer wall;
+    wall.start();
+    const double cpu0 = threadCpuMs();
+    view.bbb();
+    const double cpu = threadCpuMs() - cpu0, ms = static_cast<double>(wall.elapsed());
+    std::printf("\nMotion loop at 1920x1080 for %d s: %.1f ticks/s (the tick is 30 ms: 33.3/s); the ticks took "
+                "%.1f%% of the time, and the loop's thread used the CPU %.1f%% of the time (spinning: 100%%)\n",
+                seconds, view.ticks * 1000.0 / ms, 100 * view.animateMs / ms, 100 * cpu / ms);
+    view.build().DxSup().Quit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +160,6 @@ int main(int argc, char** argv) {
     measure(1802, 982, ticks);
     std::printf("render = the tick (move and render the scene); paint = the window's paint of the picture; rest = "
                 "the other window events\n");
+    motionLoop(3);
     return 0;
 }
