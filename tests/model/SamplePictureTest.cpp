@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "ModelTestSupport.h"
@@ -67,6 +68,7 @@ struct Case {
 };
 
 std::string caseName(const Case& c) { return std::string("sample-") + c.plan + "-" + c.pose.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << caseName(c); }
 
 std::string referencePath(const Case& c) { return std::string(MRN3D_SAMPLE_PICTURES) + "/" + caseName(c) + ".png"; }
 
