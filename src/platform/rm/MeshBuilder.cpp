@@ -20,20 +20,31 @@ void checkIndex(long index, std::size_t count, const char* what) {
                                std::string("the mesh builder has no ") + what + " " + std::to_string(index));
 }
 
-// Appends src (a copy, so that src may be dst itself) to dst, each vertex and
-// normal moved by the transforms when given.
-void appendData(MeshData& dst, MeshData src, const Matrix* points, const Matrix* normals) {
+// Room for `extra` more items. Grows at least twofold, so that a group mesh
+// that many small pieces are appended to is copied a bounded number of times.
+template <class T>
+void reserveMore(std::vector<T>& items, std::size_t extra) {
+    const std::size_t needed = items.size() + extra;
+    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
+}
+
+// Appends src to dst (src must not be dst), each vertex and normal moved by
+// the transforms when given.
+void appendData(MeshData& dst, const MeshData& src, const Matrix* points, const Matrix* normals) {
     const auto vertexBase = static_cast<std::uint32_t>(dst.vertices.size());
     const auto normalBase = static_cast<std::uint32_t>(dst.normals.size());
     const auto cornerBase = static_cast<std::uint32_t>(dst.corners.size());
+    reserveMore(dst.vertices, src.vertices.size());
+    reserveMore(dst.textureCoordinates, src.textureCoordinates.size());
+    reserveMore(dst.normals, src.normals.size());
+    reserveMore(dst.corners, src.corners.size());
+    reserveMore(dst.faces, src.faces.size());
     for (const Vector& v : src.vertices) dst.vertices.push_back(points ? points->transformPoint(v) : v);
     dst.textureCoordinates.insert(dst.textureCoordinates.end(), src.textureCoordinates.begin(),
                                   src.textureCoordinates.end());
     for (const Vector& n : src.normals)
         dst.normals.push_back(normals ? normalized(normals->transformDirection(n)) : n);
-    dst.corners.reserve(dst.corners.size() + src.corners.size());
     for (const Corner& c : src.corners) dst.corners.push_back({c.vertex + vertexBase, c.normal + normalBase});
-    dst.faces.reserve(dst.faces.size() + src.faces.size());
     for (FaceRecord f : src.faces) {
         f.firstCorner += cornerBase;
         dst.faces.push_back(std::move(f));
@@ -191,14 +202,19 @@ void MeshBuilder::translate(float dx, float dy, float dz) {
 }
 
 void MeshBuilder::addMeshBuilder(const MeshBuilder& source, std::uint32_t /*flags*/) {
-    appendData(data_, source.data_, nullptr, nullptr);
+    if (&source == this) {
+        const MeshData copy = data_;
+        appendData(data_, copy, nullptr, nullptr);
+    } else {
+        appendData(data_, source.data_, nullptr, nullptr);
+    }
     geometryChanged();
 }
 
 void MeshBuilder::addFrame(const Frame& frame) {
     MeshData added;
     addFrameContents(added, frame, Matrix::identity());
-    appendData(data_, std::move(added), nullptr, nullptr);
+    appendData(data_, added, nullptr, nullptr);
     geometryChanged();
 }
 
