@@ -14,10 +14,10 @@ struct Offset {
 };
 
 // The room at a probe point in room-test units: ten times the scene point plus an offset.
-vb::Integer roomAt(float x, float z, float a, float b) {
+vb::Integer roomAt(RoomIndex& rooms, float x, float z, float a, float b) {
     const float px = 10 * x + a;
     const float pz = 10 * z + b;
-    return HYchk(px, pz);
+    return HYchk(rooms, px, pz);
 }
 
 Offset sideOffset(const WallLine& w) {
@@ -42,28 +42,28 @@ Point2 midpoint(Point2 a, Point2 b) { return {(a.x + b.x) / 2, (a.z + b.z) / 2};
 
 // True when neither probe point one step s beyond the end (x, z), w to either
 // side, finds a room.
-bool noRoomBeyond(float x, float z, Offset s, Offset w, float sign) {
+bool noRoomBeyond(RoomIndex& rooms, float x, float z, Offset s, Offset w, float sign) {
     const float bx = 10 * x + sign * s.a;
     const float bz = 10 * z + sign * s.b;
     const auto roomBeside = [&](float side) {
         const float px = bx + side * w.a;
         const float pz = bz + side * w.b;
-        return HYchk(px, pz);
+        return HYchk(rooms, px, pz);
     };
     return roomBeside(+1) == 0 && roomBeside(-1) == 0;
 }
 
 }  // namespace
 
-std::array<vb::Integer, 2> sideRooms(const WallLine& w) {
+std::array<vb::Integer, 2> sideRooms(const WallLine& w, RoomIndex& rooms) {
     const float mx = (w.X1 + w.X2) / 2, mz = (w.Y1 + w.Y2) / 2;
     const Offset o = sideOffset(w);
-    return {roomAt(mx, mz, o.a, o.b), roomAt(mx, mz, -o.a, -o.b)};
+    return {roomAt(rooms, mx, mz, o.a, o.b), roomAt(rooms, mx, mz, -o.a, -o.b)};
 }
 
-std::vector<WallPiece> layOutFinishedWall(const WallLine& w, float AT) {
+std::vector<WallPiece> layOutFinishedWall(const WallLine& w, float AT, RoomIndex& rooms) {
     Footprint c = wallFootprint(w.X1, w.X2, w.Y1, w.Y2, AT);
-    const auto [k1, k2] = sideRooms(w);
+    const auto [k1, k2] = sideRooms(w, rooms);
     Point2 L{0, 0};
     if (k1 != 0 || k2 != 0) {
         L = insetVector(c);
@@ -87,8 +87,8 @@ std::vector<WallPiece> layOutFinishedWall(const WallLine& w, float AT) {
     // beyond its C1-C4 strip at the smaller z and the end-2 probes beyond the other.
     const Offset s = alongZ ? Offset{0, w.Y1 > w.Y2 ? -1.0f : 1.0f} : Offset{w.X1 < w.X2 ? 1.0f : -1.0f, 0};
     const Offset across = alongZ ? Offset{1, 0} : Offset{0, 1};
-    const bool freeBeyond1 = noRoomBeyond(w.X1, w.Y1, s, across, -1);
-    const bool freeBeyond2 = noRoomBeyond(w.X2, w.Y2, s, across, +1);
+    const bool freeBeyond1 = noRoomBeyond(rooms, w.X1, w.Y1, s, across, -1);
+    const bool freeBeyond2 = noRoomBeyond(rooms, w.X2, w.Y2, s, across, +1);
     // The C1-C4 end lies at the smaller coordinate along the wall: at the first
     // end unless that end has the larger one.
     const bool c14AtFirstEnd = alongZ ? !(w.Y1 > w.Y2) : w.X1 < w.X2;

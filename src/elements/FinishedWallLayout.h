@@ -11,6 +11,8 @@
 #include "elements/WallFootprint.h"
 #include "platform/vb/Integer.h"
 
+class RoomIndex;
+
 namespace elements {
 
 // The wall's centre line, scene x and z before the model origin is taken off.
@@ -26,10 +28,10 @@ struct WallPiece {
     vb::Integer roomKind;
 };
 
-// The room kinds on side 1 and side 2 of the wall.
-std::array<vb::Integer, 2> sideRooms(const WallLine& line);
+// The room kinds on side 1 and side 2 of the wall, found through the storey's room index.
+std::array<vb::Integer, 2> sideRooms(const WallLine& line, RoomIndex& rooms);
 
 // Slab 1, slab 2, then the end pieces that are due, in local coordinates.
-std::vector<WallPiece> layOutFinishedWall(const WallLine& line, float AT);
+std::vector<WallPiece> layOutFinishedWall(const WallLine& line, float AT, RoomIndex& rooms);
 
 }  // namespace elements

@@ -32,7 +32,7 @@ void Sikaku3(ModelBuild& b, float X1, float X2, float Y1, float Y2, float& h1, f
     if (elements::lineForm(X1, X2, Y1, Y2) == elements::LineForm::AlongZ) std::swap(h1, h2);
     const WallLine line{X1, X2, Y1, Y2};
     const PieceVertices vertices{{0, 1, 2, 3}, {4, 5, 6, 7}};
-    for (const WallPiece& wp : elements::layOutFinishedWall(line, AT)) {
+    for (const WallPiece& wp : elements::layOutFinishedWall(line, AT, b.rooms())) {
         std::array<rm::Vector, 8> corners;
         for (int i = 0; i < 4; ++i) {
             corners[i] = {wp.p[i].x, wp.atSecondEnd[i] ? h2 : h1, wp.p[i].z};
@@ -49,7 +49,7 @@ void Sikaku4(ModelBuild& b, float X1, float X2, float Y1, float Y2, float h, flo
     elements::newElementMesh(b);
     const WallLine line{X1, X2, Y1, Y2};
     const PieceVertices vertices{{0, 2, 4, 6}, {1, 3, 5, 7}};
-    for (const WallPiece& wp : elements::layOutFinishedWall(line, AT)) {
+    for (const WallPiece& wp : elements::layOutFinishedWall(line, AT, b.rooms())) {
         const vb::Value outline = elements::outlineValue(wp.p);
         const auto piece = b.DxSup().CreateMeshBuilder();
         b.DxSup().FreeColumn(piece, &outline, &outline, h, 0);

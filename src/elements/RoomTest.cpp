@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shell/Codes.h"
+#include "shell/RoomIndex.h"
 #include "shell/Shared.h"
 
 namespace {
@@ -35,25 +36,36 @@ bool insideTriangle(float x, float y, float x1, float y1, float x2, float y2, fl
     return (c1 > 0 && c2 > 0 && c3 > 0) || (c1 < 0 && c2 < 0 && c3 < 0);
 }
 
+// Room n of storey kai when it can be found and holds the point strictly inside.
+bool holds(const Shared& s, int kai, int n, float xc1, float yc1) {
+    const auto& t = s.HeyaTbl;
+    if (!findable(t(5, kai, n))) return false;
+    // Corners in room-test units: x / 10 and -(y / 10).
+    const auto cx = [&](int field) { return t(field, kai, n) / 10.0f; };
+    const auto cy = [&](int field) { return -(t(field, kai, n) / 10.0f); };
+    const float x1 = cx(1), y1 = cy(2), x2 = cx(3), y2 = cy(4);
+    return HeyaShape::isTriangle(t(8, kai, n)) ? insideTriangle(xc1, yc1, x1, y1, x2, y2, cx(6), cy(7))
+                                               : strictlyBetween(xc1, x1, x2) && strictlyBetween(yc1, y1, y2);
+}
+
 }  // namespace
 
 Integer HYchk(float xc1, float yc1) {
     const Shared& s = shared();
-    const auto& t = s.HeyaTbl;
     const int kai = s.Kai;
     const int last = s.HeyaCnt(kai) - 1;
-    // Corners in room-test units: x / 10 and -(y / 10).
-    const auto cx = [&](int field, int n) { return t(field, kai, n) / 10.0f; };
-    const auto cy = [&](int field, int n) { return -(t(field, kai, n) / 10.0f); };
-    for (int n = 1; n <= last; ++n) {
-        const Integer kind = t(5, kai, n);
-        if (!findable(kind)) continue;
-        const float x1 = cx(1, n), y1 = cy(2, n), x2 = cx(3, n), y2 = cy(4, n);
-        const bool inside = HeyaShape::isTriangle(t(8, kai, n))
-                                ? insideTriangle(xc1, yc1, x1, y1, x2, y2, cx(6, n), cy(7, n))
-                                : strictlyBetween(xc1, x1, x2) && strictlyBetween(yc1, y1, y2);
-        if (inside) return kind;
-    }
+    for (int n = 1; n <= last; ++n)
+        if (holds(s, kai, n, xc1, yc1)) return s.HeyaTbl(5, kai, n);
+    return 0;
+}
+
+Integer HYchk(RoomIndex& rooms, float xc1, float yc1) {
+    const Shared& s = shared();
+    const int kai = s.Kai;
+    // A count past the table: the plain walk meets the subscript error where it did.
+    if (s.HeyaCnt(kai) - 1 > s.HeyaTbl.upper(2)) return HYchk(xc1, yc1);
+    for (int n : rooms.candidates(s, kai, xc1, yc1))
+        if (holds(s, kai, n, xc1, yc1)) return s.HeyaTbl(5, kai, n);
     return 0;
 }
 

@@ -5,10 +5,14 @@
 
 #include "platform/vb/Integer.h"
 
+class RoomIndex;
+
 // The HeyaKind of the first room in table order that holds the point strictly
 // inside; 0 when none does. Floors open to the ground, voids, open floors, step
 // slabs and kinds below 1 are never found.
 vb::Integer HYchk(float xc1, float yc1);
+// The same answer, found among the rooms the index holds near the point.
+vb::Integer HYchk(RoomIndex& rooms, float xc1, float yc1);
 
 // The direction from (xG0, yG0) to (XG1, YG1) in whole degrees, 0 .. 360.
 // Too coarse for the triangle case of HYchk, which tests orientations instead.

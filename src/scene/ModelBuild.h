@@ -9,10 +9,12 @@
 //   OrgX, OrgZ   the model origin in scene units
 //   window       what the scene is drawn on (the 3D window's client area)
 //   progress     the progress window of the running build
+//   rooms        the index of the current storey's rooms for the room test
 
 #include <memory>
 
 #include "scene/Dx7D3drmSupport.h"
+#include "shell/RoomIndex.h"
 
 class BuildProgress;
 
@@ -31,6 +33,7 @@ public:
     BuildProgress& progress() const { return *progress_; }
     // The progress window of the next build (each build shows a new one).
     void setProgress(BuildProgress& progress) { progress_ = &progress; }
+    RoomIndex& rooms() { return rooms_; }
 
     std::shared_ptr<rm::Frame> BildFrame;
     std::shared_ptr<rm::MeshBuilder> MBuild;
@@ -43,4 +46,5 @@ private:
     scene::SceneWindow& window_;
     BuildProgress* progress_;
     std::unique_ptr<Dx7D3drmSupport> dxSup_;
+    RoomIndex rooms_;
 };

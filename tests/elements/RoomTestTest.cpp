@@ -2,6 +2,7 @@
 
 #include "ElementsFixture.h"
 #include "elements/RoomTest.h"
+#include "shell/RoomIndex.h"
 #include "shell/Shared.h"
 
 namespace {
@@ -79,6 +80,34 @@ TEST_F(RoomTest, OnlyTheCurrentStoreyIsAsked) {
     EXPECT_EQ(HYchk(50, 50), 0);
     shared().Kai = 2;
     EXPECT_EQ(HYchk(50, 50), 9);
+}
+
+// The index answers exactly as the walk through every room: rooms inside and
+// across each other (the lower index wins), triangles both ways round, kinds
+// never found, and probes on every edge, corner and beyond the rooms.
+TEST_F(RoomTest, TheIndexAnswersAsTheWalkThroughEveryRoom) {
+    addRoom(0, 0, 100, 50, 3);
+    addRoom(60, 40, 20, 10, 4);
+    addRoom(90, 0, 160, 30, 18);  // an open floor, never found
+    addRoom(150, 40, 100, 10, 7);
+    addTriangleRoom(200, 0, 300, 0, 200, 100, 2);
+    addTriangleRoom(300, 100, 300, 0, 200, 100, 8);
+    addRoom(-40, -30, 320, 120, 11);  // round all of them
+    for (int n = 0; n < 12; ++n) addRoom(10.0f * n, 60, 10.0f * n + 10, 70, static_cast<int>(n % 5 + 1));
+
+    RoomIndex index;
+    const auto sameEverywhere = [&] {
+        for (float y = -50; y <= 130; y += 2.5f)
+            for (float x = -50; x <= 330; x += 2.5f) ASSERT_EQ(HYchk(index, x, y), HYchk(x, y)) << x << ", " << y;
+    };
+    sameEverywhere();
+    // A changed room and a changed count are seen at once.
+    shared().HeyaTbl(5, 1, 1) = 200;
+    sameEverywhere();
+    shared().HeyaCnt(1) = 4;
+    sameEverywhere();
+    shared().Kai = 2;
+    EXPECT_EQ(HYchk(index, 50, 25), 0) << "another storey without rooms";
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 // A table with explicit lower and upper bounds per dimension. An index outside
 // the bounds raises the subscript error; re-dimensioning discards the contents.
+// generation() changes with every use that may change the contents (any
+// non-const access), so that what is derived from a table can tell it is stale.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/RuntimeError.h"
@@ -28,6 +32,19 @@ class Table {
 public:
     Table() { bounds_.fill(Bounds{0, -1}); }
     Table(std::initializer_list<Bounds> bounds) { redim(bounds); }
+    Table(const Table&) = default;
+    Table(Table&&) noexcept = default;
+    // An assigned table takes a generation past both its own and the source's,
+    // so that a table replaced in place never repeats a generation it had.
+    Table& operator=(const Table& other) {
+        if (this != &other) assign(other.bounds_, other.extents_, other.strides_, other.cells_, other.generation_);
+        return *this;
+    }
+    Table& operator=(Table&& other) noexcept {
+        if (this != &other)
+            assign(other.bounds_, other.extents_, other.strides_, std::move(other.cells_), other.generation_);
+        return *this;
+    }
 
     // Re-creates the table with new bounds; every element becomes T{}. When
     // the memory cannot be had, the table stays as it was.
@@ -44,6 +61,7 @@ public:
             total *= newExtents[d];
         }
         cells_ = std::vector<T>(total);
+        ++generation_;
         bounds_ = newBounds;
         extents_ = newExtents;
         strides_ = newStrides;
@@ -51,6 +69,7 @@ public:
 
     template <typename... Index>
     T& operator()(Index... index) {
+        ++generation_;
         return cells_[offset(index...)];
     }
     template <typename... Index>
@@ -68,6 +87,7 @@ public:
         // The run's far end differs from its start in the first index only.
         if (static_cast<std::size_t>(first - bounds_[0].lower) + values.size() > extents_[0])
             throw RuntimeError(err::Subscript);
+        ++generation_;
         std::copy(values.begin(), values.end(), cells_.begin() + static_cast<std::ptrdiff_t>(start));
     }
 
@@ -75,9 +95,24 @@ public:
     long upper(std::size_t dim = 0) const { return bounds_.at(dim).upper; }
 
     // Every element back to T{}, bounds kept.
-    void clear() { cells_.assign(cells_.size(), T{}); }
+    void clear() {
+        ++generation_;
+        cells_.assign(cells_.size(), T{});
+    }
+
+    std::uint64_t generation() const { return generation_; }
 
 private:
+    template <typename Cells>
+    void assign(const std::array<Bounds, Rank>& bounds, const std::array<std::size_t, Rank>& extents,
+                const std::array<std::size_t, Rank>& strides, Cells&& cells, std::uint64_t generation) {
+        bounds_ = bounds;
+        extents_ = extents;
+        strides_ = strides;
+        cells_ = std::forward<Cells>(cells);
+        generation_ = std::max(generation_, generation) + 1;
+    }
+
     template <typename... Index>
     std::size_t offset(Index... index) const {
         static_assert(sizeof...(Index) == Rank, "wrong number of indexes");
@@ -96,6 +131,7 @@ private:
     std::array<std::size_t, Rank> extents_{};
     std::array<std::size_t, Rank> strides_{};
     std::vector<T> cells_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace vb
