@@ -1,7 +1,8 @@
 #include "shell/Helpers.h"
 
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/vb/RecordFile.h"
 #include "shell/Codes.h"
@@ -70,6 +71,9 @@ void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb:
 
 int FileChk(const std::string& path) {
     if (!vb::RecordFile::isRegularFile(path)) return 0;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open() ? 1 : 0;
+    // Opened and closed at once: no stream, since builds ask this for every textured piece.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    ::close(fd);
+    return 1;
 }

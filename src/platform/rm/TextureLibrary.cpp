@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "platform/rm/Errors.h"
 
 #if defined(__GNUC__)
@@ -83,6 +85,19 @@ fs::path findIn(const fs::path& base, const fs::path& relative) {
     return findIgnoringCase(base, relative);
 }
 
+// What a file is decoded under: its device and inode, so that every name of
+// one file shares one picture, found with one call instead of a walk through
+// each folder of its path; the canonical path when the file cannot be asked.
+std::string fileKey(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+    std::error_code ec;
+    fs::path key = fs::weakly_canonical(path, ec);
+    if (ec) key = fs::absolute(path, ec);
+    return key.string();
+}
+
 }  // namespace
 
 void TextureLibrary::addSearchPath(const std::string& folder) {
@@ -127,10 +142,7 @@ std::string TextureLibrary::resolve(const std::string& name) const {
 
 std::shared_ptr<Texture> TextureLibrary::load(const std::string& name) {
     const std::string path = resolve(name);
-    std::error_code ec;
-    fs::path key = fs::weakly_canonical(path, ec);
-    if (ec) key = fs::absolute(path, ec);
-    const std::string keyText = key.string();
+    const std::string keyText = fileKey(path);
     if (auto it = decoded_.find(keyText); it != decoded_.end()) return it->second;
     std::shared_ptr<Texture> texture = decodeFile(path);
     decoded_.emplace(keyText, texture);
