@@ -65,8 +65,15 @@ public:
     }
     void setPhaseText(const std::string& text) override {
         const auto now = Clock::now();
+        const Phase next = phaseOf(text);
+        // The roof builder reloads the plan and tidies the wall table before it
+        // shows its first text: that time follows the foundation's last item.
+        if (current_ == Foundation && next == Roofs) {
+            charge(lastItem_);
+            current_ = Roofs;
+        }
         charge(now);
-        current_ = phaseOf(text);
+        current_ = next;
     }
     void setCounterText(const std::string&) override {}
     void setBarMin(float) override {}
