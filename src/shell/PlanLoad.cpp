@@ -24,21 +24,28 @@ std::optional<vb::RecordFile> openPlanFile(const Shared& s, const char* extensio
 }
 
 // Walks the records of one section, from the record after `b` up to record
-// `end`, handing every item place of every record read to `take`; `b` ends at
-// the section's last record. Returns false when the load must leave.
+// `end`, handing every item place of every record read to `take` (through
+// `record`, which points at the record read, or at an empty one when the read
+// failed); `b` ends at the section's last record. Returns false when the load
+// must leave.
 // `emptyWhenZero`: an end of 0 makes the section empty (".M1" only).
 // Every test and counter update is a step of its own. A test that fails and
 // is ignored ends the section, so that a walk always comes to an end.
 template <typename Take>
 bool walkSection(const vb::Steps& step, const vb::RecordFile& file, Integer& b, Integer end, bool emptyWhenZero,
-                 PlanRec& record, Take take) {
+                 const PlanRec*& record, Take take) {
+    static constexpr PlanRec Empty{};
     Integer r = 1;
     for (;;) {
         bool skip = true;
         if (!step(skip, [&] { return vb::add16(b, r) > file.recordCount() || (emptyWhenZero && end == 0); }))
             return false;
         if (skip) break;
-        if (!step([&] { file.read(vb::add16(b, r), record); })) return false;
+        if (!step([&] {
+                record = &Empty;
+                record = &file.view(vb::add16(b, r));
+            }))
+            return false;
         for (int item = 1; item <= PlanItemsPerRecord; ++item)
             if (!step([&] { take(item); })) return false;
         bool more = false;
@@ -50,14 +57,34 @@ bool walkSection(const vb::Steps& step, const vb::RecordFile& file, Integer& b, 
     return step([&] { b = vb::add16(b, r); });
 }
 
-// Copies fields 1..fields of an item into table(field, storey, count) and advances the count.
-void takeItem(const PlanRec& record, int item, std::size_t fields, vb::Table<Integer, 3>& table, Integer& count,
-              int storey) {
+// Copies fields 1..Fields of an item into table(field, storey, count) and
+// advances the count. Fields is fixed per table, so the copy is a few moves.
+template <std::size_t Fields>
+void takeItem(const PlanRec& record, int item, vb::Table<Integer, 3>& table, Integer& count, int storey) {
     const PlanItem values = planItem(record, item);
     if (vb::abs16(fieldOf(values, 5)) < 1) return;
     const Integer c = count;
-    table.setRun(1, std::span<const Integer>(values).first(fields), storey, c);
+    table.setRun(1, std::span<const Integer>(std::span<const Integer, Fields>(values.data(), Fields)), storey, c);
     count = vb::add16(c, 1);
+}
+
+// The sections of one kind (1 walls, 2 symbols, 3 rooms) of every storey, each
+// item copied with Fields fields. Returns false when the load must leave.
+template <std::size_t Fields>
+bool takeSections(const vb::Steps& step, const vb::RecordFile& file, const PlanRec& header, int kind, int storeys,
+                  vb::Table<Integer, 3>& table, vb::Table<Integer, 1>& counts, Integer& b, const PlanRec*& record) {
+    for (int st = 1; st <= storeys; ++st) {
+        const Integer end = planField(header, kind, st);
+        // The count is found once per section; when that fails and is ignored,
+        // each item asks again and fails as it would.
+        Integer* count = nullptr;
+        if (!step([&] { count = &counts(st); })) return false;
+        const bool more = walkSection(step, file, b, end, true, record, [&](int item) {
+            takeItem<Fields>(*record, item, table, count ? *count : counts(st), st);
+        });
+        if (!more) return false;
+    }
+    return true;
 }
 
 // The ".M1" header: module length and storey header.
@@ -95,25 +122,12 @@ bool loadWallFile(Shared& s, const vb::Steps& step) {
         }))
         return false;
 
-    struct Kind {
-        vb::Table<Integer, 3>& table;
-        vb::Table<Integer, 1>& count;
-        std::size_t fields;
-    };
-    const std::array<Kind, 3> kinds{Kind{s.KabeTbl, s.KabeCnt, 9}, Kind{s.KigoTbl, s.KigoCnt, 8},
-                                    Kind{s.HeyaTbl, s.HeyaCnt, 8}};
-    PlanRec record{};
+    const PlanRec* record = nullptr;
     Integer b = 1;
-    for (int k = 1; k <= 3; ++k) {
-        const Kind& kind = kinds[static_cast<std::size_t>(k - 1)];
-        for (int st = 1; st <= storeys; ++st) {
-            const Integer end = planField(header, k, st);
-            const bool more = walkSection(step, *file, b, end, true, record, [&](int item) {
-                takeItem(record, item, kind.fields, kind.table, kind.count(st), st);
-            });
-            if (!more) return false;
-        }
-    }
+    if (!takeSections<9>(step, *file, header, 1, storeys, s.KabeTbl, s.KabeCnt, b, record) ||
+        !takeSections<8>(step, *file, header, 2, storeys, s.KigoTbl, s.KigoCnt, b, record) ||
+        !takeSections<8>(step, *file, header, 3, storeys, s.HeyaTbl, s.HeyaCnt, b, record))
+        return false;
     return step([&] { file->close(); });
 }
 
@@ -130,10 +144,10 @@ void loadRoofFile(Shared& s, const vb::Steps& step) {
     if (!step([&] { file->read(1, header); })) return;
     const Integer end = m2RoofSectionEnd(header);
 
-    PlanRec record{};
+    const PlanRec* record = nullptr;
     Integer b = 1;
     const bool done = walkSection(step, *file, b, end, false, record, [&](int item) {
-        const PlanItem values = planItem(record, item);
+        const PlanItem values = planItem(*record, item);
         if (fieldOf(values, 7) <= 0) return;
         const Integer c = s.YaneDataCnt;
         s.YaneDataTbl.setRun(1, std::span<const Integer>(values), c);

@@ -66,12 +66,13 @@ void RecordFile::close() {
 
 void RecordFile::fetch(long n) const {
     const long count = std::min(ReadAheadRecords, recordCount_ - n + 1);
-    fetched_.resize(static_cast<std::size_t>(count) * RecordSize);
+    fetched_.resize(static_cast<std::size_t>(count));
+    auto* const bytes = reinterpret_cast<std::uint8_t*>(fetched_.data());
+    const std::size_t size = fetched_.size() * RecordSize;
     const off_t start = static_cast<off_t>(n - 1) * static_cast<off_t>(RecordSize);
     std::size_t done = 0;
-    while (done < fetched_.size()) {
-        const ssize_t got =
-            ::pread(fd_, fetched_.data() + done, fetched_.size() - done, start + static_cast<off_t>(done));
+    while (done < size) {
+        const ssize_t got = ::pread(fd_, bytes + done, size - done, start + static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             const int e = errno;
@@ -81,19 +82,22 @@ void RecordFile::fetch(long n) const {
         if (got == 0) break;  // the file has shrunk since it was opened
         done += static_cast<std::size_t>(got);
     }
-    fetched_.resize(done / RecordSize * RecordSize);
+    fetched_.resize(done / RecordSize);
     fetchedFirst_ = n;
     if (fetched_.empty()) throw RuntimeError(err::ReadPastEnd);
 }
 
-void RecordFile::read(long n, Record& out) const {
-    out.fill(0);
+const RecordFile::Record& RecordFile::view(long n) const {
     if (fd_ < 0) throw RuntimeError(err::BadFileName);
     if (n < 1 || n > recordCount_) throw RuntimeError(err::ReadPastEnd);
-    const long fetchedCount = static_cast<long>(fetched_.size() / RecordSize);
+    const auto fetchedCount = static_cast<long>(fetched_.size());
     if (n < fetchedFirst_ || n >= fetchedFirst_ + fetchedCount) fetch(n);
-    const std::size_t offset = static_cast<std::size_t>(n - fetchedFirst_) * RecordSize;
-    std::copy_n(fetched_.data() + offset, RecordSize, out.begin());
+    return fetched_[static_cast<std::size_t>(n - fetchedFirst_)];
+}
+
+void RecordFile::read(long n, Record& out) const {
+    out.fill(0);
+    out = view(n);
 }
 
 }  // namespace vb

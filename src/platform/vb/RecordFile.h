@@ -39,6 +39,9 @@ public:
     // leaves the previous record behind. Record n comes from the last fetch
     // when that holds it, else a new fetch starts at n.
     void read(long n, Record& out) const;
+    // Record n without a copy: valid until the next read, view or close. The
+    // same errors as read.
+    const Record& view(long n) const;
 
     void close();
     bool isOpen() const { return fd_ >= 0; }
@@ -51,7 +54,7 @@ private:
 
     int fd_ = -1;
     long recordCount_ = 0;
-    mutable std::vector<std::uint8_t> fetched_;  // whole records only
+    mutable std::vector<Record> fetched_;
     mutable long fetchedFirst_ = 0;              // number of the first fetched record
 };
 

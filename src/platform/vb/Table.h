@@ -60,7 +60,12 @@ public:
             newStrides[d] = total;
             total *= newExtents[d];
         }
-        cells_ = std::vector<T>(total);
+        // A table re-made at about its size keeps its memory: plans are loaded
+        // into the same tables again and again.
+        if (total <= cells_.capacity() && total >= cells_.capacity() / 2)
+            cells_.assign(total, T{});
+        else
+            cells_ = std::vector<T>(total);
         ++generation_;
         bounds_ = newBounds;
         extents_ = newExtents;
@@ -81,7 +86,7 @@ public:
     // first index from n values; such a run lies side by side in memory. Either
     // end outside the bounds raises the subscript error before anything is set.
     template <typename... Rest>
-    void setRun(long first, std::span<const T> values, Rest... rest) {
+    [[gnu::always_inline]] void setRun(long first, std::span<const T> values, Rest... rest) {
         if (values.empty()) return;
         const std::size_t start = offset(first, rest...);
         // The run's far end differs from its start in the first index only.
