@@ -44,8 +44,10 @@ void glassColour(ModelBuild& b, int row, int opacitySetting) {
                                       static_cast<float>(s.SetVal(opacitySetting) / 10.0)));
 }
 
-std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::string& name) {
-    if (name.empty() || FileChk(name) == 0) return nullptr;
+namespace {
+
+std::shared_ptr<rm::Texture> lookUpPartTexture(Dx7D3drmSupport& dx, const std::string& name) {
+    if (FileChk(name) == 0) return nullptr;
     dx.AddSearchPath(shared().AppDir);
     try {
         return dx.LoadTexture(name);
@@ -53,6 +55,17 @@ std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::str
         if (e.number() != rm::err::LoadFailed) throw;
         return nullptr;
     }
+}
+
+}  // namespace
+
+std::shared_ptr<rm::Texture> loadPartTexture(ModelBuild& b, const std::string& name) {
+    if (name.empty()) return nullptr;
+    Dx7D3drmSupport& dx = b.DxSup();
+    if (const auto* known = b.partTextures().find(dx.Direct3DRM(), name)) return *known;
+    std::shared_ptr<rm::Texture> texture = lookUpPartTexture(dx, name);
+    b.partTextures().record(name, texture);
+    return texture;
 }
 
 float sceneHeight(double mm) { return static_cast<float>(mm * 96 / shared().ModuleLen / 10); }

@@ -44,8 +44,9 @@ inline constexpr int PictureGlassRow = 11, PictureOpacity = 19;
 
 // A texture file of the parts folder, the program folder added to the search
 // path first; nothing when the name is empty, the file cannot be opened or it
-// holds no picture, so that the element takes its colour instead.
-std::shared_ptr<rm::Texture> loadPartTexture(Dx7D3drmSupport& dx, const std::string& name);
+// holds no picture, so that the element takes its colour instead. Each name is
+// looked up once per scene: a build meets the same few names on every piece.
+std::shared_ptr<rm::Texture> loadPartTexture(ModelBuild& b, const std::string& name);
 
 // Scene units of a height in millimetres: mm x 96 / ModuleLen / 10.
 float sceneHeight(double mm);

@@ -65,7 +65,7 @@ void TAtext(ModelBuild& b, Integer TGA1, Integer A2, Integer A3, Integer A4) {
     const PanelSlot picked = panelSlot(TGA1, A2, A3);
     if (picked.requiredSwitch && s.TexOn(*picked.requiredSwitch) == 0) return;
     const std::string name = picked.slot ? s.TexName(*picked.slot) : std::string();
-    const std::shared_ptr<rm::Texture> texture = elements::loadPartTexture(b.DxSup(), name);
+    const std::shared_ptr<rm::Texture> texture = elements::loadPartTexture(b, name);
     if (!texture) {
         elements::glassColour(b, elements::PlainGlassRow, elements::PlainOpacity);
         return;

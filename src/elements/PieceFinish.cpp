@@ -46,7 +46,7 @@ void setTextureCoordinates(rm::MeshBuilder& piece, const WallLine& line, const P
 
 void textureOrColour(ModelBuild& b, rm::MeshBuilder& piece, const std::string& name, const WallLine& line,
                      const PieceVertices& pv) {
-    const std::shared_ptr<rm::Texture> texture = loadPartTexture(b.DxSup(), name);
+    const std::shared_ptr<rm::Texture> texture = loadPartTexture(b, name);
     if (!texture) {
         colourRow(piece, WallColourRow);
         return;

@@ -47,7 +47,7 @@ rm::ColorRGB roomKindColour(vb::Integer kind) {
 
 void FloorFinish(Assembly& a, vb::Integer kind, const rm::ColorRGB& colour, int vertices) {
     rm::MeshBuilder& slab = *a.b.MBuild;
-    if (auto texture = finishTexture(a.dx, true, floorTextureName(kind))) {
+    if (auto texture = finishTexture(a.b, true, floorTextureName(kind))) {
         slab.setTexture(texture);
         planTextureCoordinates(slab, vertices);
     } else {

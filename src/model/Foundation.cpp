@@ -25,7 +25,7 @@ void foundationTexture(Assembly& a) {
     const Shared& s = shared();
     rm::MeshBuilder& m = *a.b.MBuild;
     if (s.TexOn(6) == 0) return;
-    auto texture = finishTexture(a.dx, true, s.TexName(6));
+    auto texture = finishTexture(a.b, true, s.TexName(6));
     if (!texture) {
         m.setColorRGB(0.7f, 0.7f, 0.7f);
         return;

@@ -36,7 +36,7 @@ void finishGable(Assembly& a) {
     const Shared& s = shared();
     rm::MeshBuilder& m = *a.b.MBuild;
     const int slot = s.Kai - 1;
-    auto texture = finishTexture(a.dx, s.TexOn(slot) == 1, s.TexName(slot));
+    auto texture = finishTexture(a.b, s.TexOn(slot) == 1, s.TexName(slot));
     if (!texture) {
         elements::colourRow(m, 3);
         return;

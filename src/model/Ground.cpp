@@ -62,7 +62,7 @@ void buildGround(Assembly& a) {
     a.dx.AddFace(a.GroundMesh, {0, 1, 2, 3});
     g.generateNormals(0, 0);
 
-    if (auto texture = finishTexture(a.dx, s.TexOn(5) == 1, s.TexName(5))) {
+    if (auto texture = finishTexture(a.b, s.TexOn(5) == 1, s.TexName(5))) {
         g.setTexture(texture);
         planTextureCoordinates(g, 4);
     } else {

@@ -2,12 +2,12 @@
 
 #include "elements/ElementMesh.h"
 #include "model/Units.h"
-#include "scene/Dx7D3drmSupport.h"
+#include "scene/ModelBuild.h"
 
 namespace model {
 
-std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, const std::string& name) {
-    return switchOn ? elements::loadPartTexture(dx, name) : nullptr;
+std::shared_ptr<rm::Texture> finishTexture(ModelBuild& b, bool switchOn, const std::string& name) {
+    return switchOn ? elements::loadPartTexture(b, name) : nullptr;
 }
 
 void planTextureCoordinates(rm::MeshBuilder& mesh, int count) {

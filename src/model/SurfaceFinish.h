@@ -9,13 +9,13 @@
 #include "platform/rm/MeshBuilder.h"
 #include "platform/rm/Texture.h"
 
-class Dx7D3drmSupport;
+class ModelBuild;
 
 namespace model {
 
 // The texture of a finish, loaded through the program folder; null when the
 // switch is off, the name is empty or the file cannot be opened.
-std::shared_ptr<rm::Texture> finishTexture(Dx7D3drmSupport& dx, bool switchOn, const std::string& name);
+std::shared_ptr<rm::Texture> finishTexture(ModelBuild& b, bool switchOn, const std::string& name);
 
 // Vertices 0 .. count - 1 get u = x / S and v = 1 - z / S, S one metre in scene
 // units; nothing when the mesh has fewer vertices.

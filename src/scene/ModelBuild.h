@@ -10,10 +10,12 @@
 //   window       what the scene is drawn on (the 3D window's client area)
 //   progress     the progress window of the running build
 //   rooms        the index of the current storey's rooms for the room test
+//   partTextures the part textures the current scene has looked up
 
 #include <memory>
 
 #include "scene/Dx7D3drmSupport.h"
+#include "scene/PartTextures.h"
 #include "shell/RoomIndex.h"
 
 class BuildProgress;
@@ -34,6 +36,7 @@ public:
     // The progress window of the next build (each build shows a new one).
     void setProgress(BuildProgress& progress) { progress_ = &progress; }
     RoomIndex& rooms() { return rooms_; }
+    PartTextures& partTextures() { return partTextures_; }
 
     std::shared_ptr<rm::Frame> BildFrame;
     std::shared_ptr<rm::MeshBuilder> MBuild;
@@ -47,4 +50,5 @@ private:
     BuildProgress* progress_;
     std::unique_ptr<Dx7D3drmSupport> dxSup_;
     RoomIndex rooms_;
+    PartTextures partTextures_;
 };
