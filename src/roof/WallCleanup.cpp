@@ -1,6 +1,10 @@
 #include "roof/WallCleanup.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <vector>
 
 #include "shell/Codes.h"
 #include "shell/Shared.h"
@@ -63,6 +67,56 @@ bool absorb(int storey, int j, int i) {
     return false;
 }
 
+// Spans of openings by the line they lie on, each line's spans sorted by their
+// lower end with the highest upper end so far, so that asking whether a point
+// lies strictly inside one of them takes a search, not a walk through all.
+class SpansByLine {
+public:
+    void add(long long line, long long a, long long b) { lines_[line].push_back({std::min(a, b), std::max(a, b)}); }
+    void sort() {
+        for (auto& [line, spans] : lines_) {
+            std::sort(spans.begin(), spans.end());
+            for (std::size_t k = 1; k < spans.size(); ++k) spans[k].reach = std::max(spans[k].reach, spans[k - 1].reach);
+        }
+    }
+    bool holdsStrictly(long long line, long long v) const {
+        const auto at = lines_.find(line);
+        if (at == lines_.end()) return false;
+        const std::vector<Span>& spans = at->second;
+        // The spans that begin below v; one of them reaches beyond v when the highest does.
+        const auto end = std::partition_point(spans.begin(), spans.end(), [v](const Span& sp) { return sp.low < v; });
+        return end != spans.begin() && std::prev(end)->reach > v;
+    }
+
+private:
+    struct Span {
+        long long low, reach;
+        friend auto operator<=>(const Span&, const Span&) = default;
+    };
+    std::map<long long, std::vector<Span>> lines_;
+};
+
+// The openings of a storey that run along y (by their x) and along x (by their y).
+struct OpeningLines {
+    SpansByLine alongY, alongX;
+};
+
+OpeningLines openingLines(int storey) {
+    OpeningLines o;
+    const Integer last = vb::sub16(shared().KabeCnt(storey), 1);
+    for (int j = 1; j <= last; ++j) {
+        if (!isOpeningRecord(storey, j)) continue;
+        const End j1 = firstEnd(storey, j), j2 = secondEnd(storey, j);
+        if (j1.x == j2.x)
+            o.alongY.add(j1.x, j1.y, j2.y);
+        else if (j1.y == j2.y)
+            o.alongX.add(j1.y, j1.x, j2.x);
+    }
+    o.alongY.sort();
+    o.alongX.sort();
+    return o;
+}
+
 }  // namespace
 
 void mergeLowFloorOpenings() {
@@ -83,27 +137,18 @@ void mergeLowFloorOpenings() {
 
 void removePostsInOpenings() {
     Shared& s = shared();
-    const auto strictlyBetween = [](long long v, long long a, long long b) {
-        return (a < v && v < b) || (b < v && v < a);
-    };
+    int indexed = 0;
+    OpeningLines openings;
     forEveryWall([&](int storey, int i) {
         if (KabeKind::of(s.KabeTbl(5, storey, i)) != KabeKind::Post) return;
-        const End p = firstEnd(storey, i);
-        const Integer last = vb::sub16(s.KabeCnt(storey), 1);
-        for (int j = 1; j <= last; ++j) {
-            if (j == i || !isOpeningRecord(storey, j)) continue;
-            const End j1 = firstEnd(storey, j), j2 = secondEnd(storey, j);
-            bool inside = false;
-            if (j1.x == j2.x) {
-                inside = j1.x == p.x && strictlyBetween(p.y, j1.y, j2.y);
-            } else if (j1.y == j2.y) {
-                inside = j1.y == p.y && strictlyBetween(p.x, j1.x, j2.x);
-            }
-            if (inside) {
-                s.KabeTbl(5, storey, i) = 0;
-                return;
-            }
+        // Posts are no openings, so a storey's openings stay as they are while its posts go.
+        if (indexed != storey) {
+            openings = openingLines(storey);
+            indexed = storey;
         }
+        const End p = firstEnd(storey, i);
+        if (openings.alongY.holdsStrictly(p.x, p.y) || openings.alongX.holdsStrictly(p.y, p.x))
+            s.KabeTbl(5, storey, i) = 0;
     });
 }
 

@@ -128,6 +128,26 @@ TEST_F(WallCleanup, PostsInsideOpeningsGo) {
     }
 }
 
+TEST_F(WallCleanup, PostsAmongOpeningsOnOneLine) {
+    // A long opening with short ones inside it, and more openings further along.
+    const vb::Integer P = KabeKind::Post;
+    clean({{0, 0, 0, 1000, 2},
+           {0, 100, 0, 200, 4},
+           {0, 300, 0, 310, 6},
+           {0, 1200, 0, 1500, 2},
+           {0, 500, 0, 500, P},     // inside the long one, past the short ones
+           {0, 1000, 0, 1000, P},   // at the long one's end
+           {0, 1300, 0, 1300, P},   // inside the last one
+           {0, 1100, 0, 1100, P},   // between openings
+           {300, 50, 0, 50, 6},     // a level opening drawn backwards
+           {200, 50, 200, 50, P}}); // inside it
+    const struct {
+        int record;
+        bool kept;
+    } cases[] = {{5, false}, {6, true}, {7, false}, {8, true}, {10, false}};
+    for (const auto& c : cases) EXPECT_EQ(at(c.record).kabeCode == P, c.kept) << "record " << c.record;
+}
+
 class EdgeTable : public RoofTest {};
 
 TEST_F(EdgeTable, EdgesFromRoofLinesOfKindsTwoToSeven) {
