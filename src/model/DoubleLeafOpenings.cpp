@@ -44,7 +44,7 @@ void buildDoubleLeafOpening(Assembly& a, WallRecord& r) {
         r.PX1 = (r.PX1 + r.PX2) / 2;
         r.PY1 = (r.PY1 + r.PY2) / 2;
     }
-    cutAtWalls(r);
+    cutAtWalls(a, r);
     buildFrame(a, r, codes.InteriorFlag, false);
     buildPane(a, r, codes.InteriorFlag);
 }

@@ -13,7 +13,7 @@ void buildGlazedOpening(Assembly& a, WallRecord& r, vb::Integer kind) {
     // Bare openings and folding doors are holes in the wall only.
     if (kind != KabeKind::DoorWindow && kind != KabeKind::Fix) return;
     if (!fittingShown(codes.InteriorFlag)) return;
-    cutAtWalls(r);
+    cutAtWalls(a, r);
     const bool centreBar = kind == KabeKind::DoorWindow && FitCode::variant(r.FitSpec) > 1;
     buildFrame(a, r, codes.InteriorFlag, centreBar);
     buildPane(a, r, codes.InteriorFlag);

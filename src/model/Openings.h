@@ -14,6 +14,6 @@ void buildGlazedOpening(Assembly& a, WallRecord& r, vb::Integer kind);
 void buildDoubleLeafOpening(Assembly& a, WallRecord& r);
 
 // The fitting's line pulled in where it meets a wall end, as every single opening does.
-void cutAtWalls(WallRecord& r);
+void cutAtWalls(Assembly& a, WallRecord& r);
 
 }  // namespace model

@@ -56,12 +56,15 @@ void buildFurniture(Assembly& a) {
 
 void buildWalls(Assembly& a) {
     Shared& s = shared();
+    // Reads go through a const view, so that they leave the wall table's
+    // generation alone and the indexes built on it stay valid.
+    const Shared& plan = s;
     BuildProgress& progress = a.b.progress();
     const int storeys = s.KaiTaka(9);
     for (int kai = 1; kai <= storeys; ++kai) {
         s.Kai = static_cast<Integer>(kai);
         if (s.SetVal(kai + 4) == 0) continue;
-        const int records = s.KabeCnt(kai) - 1;
+        const int records = plan.KabeCnt(kai) - 1;
         // With a single record the phase text stays as the previous phase left it.
         if (records >= 2)
             beginPhase(progress, storeyText(kai, "階の壁・建具整理中"), records);
@@ -71,7 +74,7 @@ void buildWalls(Assembly& a) {
             s.ElmNo = static_cast<Integer>(n);
             showItem(progress, n, records);
             WallRecord r = readWallRecord(kai, n);
-            buildRecord(a, r, s.KabeTbl(5, kai, n));
+            buildRecord(a, r, plan.KabeTbl(5, kai, n));
         }
         buildGableWalls(a);
         buildFurniture(a);

@@ -11,12 +11,14 @@
 //   progress     the progress window of the running build
 //   rooms        the index of the current storey's rooms for the room test
 //   partTextures the part textures the current scene has looked up
+//   wallEnds     the index of the current storey's wall ends for LineCut
 
 #include <memory>
 
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/PartTextures.h"
 #include "shell/RoomIndex.h"
+#include "shell/WallEnds.h"
 
 class BuildProgress;
 
@@ -37,6 +39,7 @@ public:
     void setProgress(BuildProgress& progress) { progress_ = &progress; }
     RoomIndex& rooms() { return rooms_; }
     PartTextures& partTextures() { return partTextures_; }
+    WallEnds& wallEnds() { return wallEnds_; }
 
     std::shared_ptr<rm::Frame> BildFrame;
     std::shared_ptr<rm::MeshBuilder> MBuild;
@@ -51,4 +54,5 @@ private:
     std::unique_ptr<Dx7D3drmSupport> dxSup_;
     RoomIndex rooms_;
     PartTextures partTextures_;
+    WallEnds wallEnds_;
 };

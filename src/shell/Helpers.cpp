@@ -7,6 +7,7 @@
 #include "platform/vb/RecordFile.h"
 #include "shell/Codes.h"
 #include "shell/Shared.h"
+#include "shell/WallEnds.h"
 
 void SwapInt(vb::Integer& a, vb::Integer& b) { std::swap(a, b); }
 void SwapVar(vb::Value& a, vb::Value& b) { std::swap(a, b); }
@@ -26,7 +27,13 @@ void pullTogether(double& a, double& b, double by) {
 
 }  // namespace
 
-void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb::Single d) {
+namespace {
+
+// LineCut with the test for a wall end given: `ends(ex1, ey1, ex2, ey2,
+// keepFirst, keepSecond)` marks which of the segment's original ends lies on a
+// wall end.
+template <typename Ends>
+void lineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb::Single d, Ends ends) {
     const vb::Single ex1 = x1, ey1 = y1, ex2 = x2, ey2 = y2;
     if (x1 == x2 && y1 == y2) return;
 
@@ -45,9 +52,25 @@ void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb:
     x2 = static_cast<vb::Single>(bx);
     y2 = static_cast<vb::Single>(by);
 
-    Shared& s = shared();
-    const int kai = s.Kai;
     bool keepFirst = false, keepSecond = false;
+    ends(ex1, ey1, ex2, ey2, keepFirst, keepSecond);
+    if (!keepFirst) {
+        x1 = ex1;
+        y1 = ey1;
+    }
+    if (!keepSecond) {
+        x2 = ex2;
+        y2 = ey2;
+    }
+}
+
+}  // namespace
+
+// Which of the segment's ends lies on an end of a wall of the current storey,
+// walking the walls until both are found.
+static void walkWallEnds(vb::Single ex1, vb::Single ey1, vb::Single ex2, vb::Single ey2, bool& keepFirst, bool& keepSecond) {
+    const Shared& s = shared();
+    const int kai = s.Kai;
     const auto isAt = [](vb::Single x, vb::Single y, vb::Single wx, vb::Single wy) { return x == wx && y == wy; };
     // The wall ends in the segment's own precision: a tenth such as 123.4 has
     // no exact binary form, and a wider copy of it would never match.
@@ -59,14 +82,21 @@ void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb:
         if (isAt(ex1, ey1, wx1, wy1) || isAt(ex1, ey1, wx2, wy2)) keepFirst = true;
         if (isAt(ex2, ey2, wx1, wy1) || isAt(ex2, ey2, wx2, wy2)) keepSecond = true;
     }
-    if (!keepFirst) {
-        x1 = ex1;
-        y1 = ey1;
-    }
-    if (!keepSecond) {
-        x2 = ex2;
-        y2 = ey2;
-    }
+}
+
+void LineCut(vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb::Single d) {
+    lineCut(x1, y1, x2, y2, d, walkWallEnds);
+}
+
+void LineCut(WallEnds& wallEnds, vb::Single& x1, vb::Single& y1, vb::Single& x2, vb::Single& y2, vb::Single d) {
+    lineCut(x1, y1, x2, y2, d, [&](vb::Single ex1, vb::Single ey1, vb::Single ex2, vb::Single ey2, bool& keepFirst,
+                                   bool& keepSecond) {
+        const Shared& s = shared();
+        // A count past the table: the walk meets the subscript error where it did.
+        if (s.KabeCnt(s.Kai) - 1 > s.KabeTbl.upper(2)) return walkWallEnds(ex1, ey1, ex2, ey2, keepFirst, keepSecond);
+        keepFirst = wallEnds.isWallEnd(s, s.Kai, ex1, ey1);
+        keepSecond = wallEnds.isWallEnd(s, s.Kai, ex2, ey2);
+    });
 }
 
 int FileChk(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "platform/vb/RuntimeError.h"
 #include "shell/Shared.h"
 #include "shell/StartupDefaults.h"
+#include "shell/WallEnds.h"
 
 namespace {
 
@@ -45,11 +46,16 @@ protected:
         float x1, y1, x2, y2;
         friend bool operator==(const Segment&, const Segment&) = default;
     };
-    static Segment cut(Segment seg, float d) {
+    // Cut by walking the walls, and through the index of wall ends, which must agree.
+    Segment cut(Segment seg, float d) {
+        Segment indexed = seg;
         LineCut(seg.x1, seg.y1, seg.x2, seg.y2, d);
+        LineCut(ends, indexed.x1, indexed.y1, indexed.x2, indexed.y2, d);
+        EXPECT_EQ(indexed, seg) << "through the index";
         return seg;
     }
     Shared& s = shared();
+    WallEnds ends;
 };
 
 TEST_F(LineCutTest, OnlyEndsOnAWallEndStayPulledIn) {
@@ -99,6 +105,17 @@ TEST_F(LineCutTest, ObliqueSegmentsMoveAlongTheirDirection) {
     EXPECT_NEAR(out.y1, -3.5355339, 1e-5);
     EXPECT_EQ(out.x2, 100);
     EXPECT_EQ(out.y2, -100);
+}
+
+TEST_F(LineCutTest, TheIndexSeesWallsAddedOrChanged) {
+    addWall(0, 0, 500, 0);  // ends (0, 0) and (50, 0)
+    EXPECT_EQ(cut({100, 0, 150, 0}, 5), (Segment{100, 0, 150, 0}));
+    addWall(1500, 0, 1500, -500);
+    EXPECT_EQ(cut({100, 0, 150, 0}, 5), (Segment{100, 0, 145, 0})) << "a wall added";
+    s.KabeTbl(5, 2, 2) = 4;
+    EXPECT_EQ(cut({100, 0, 150, 0}, 5), (Segment{100, 0, 150, 0})) << "the wall became an opening";
+    s.Kai = 1;
+    EXPECT_EQ(cut({0, 0, 100, 0}, 5), (Segment{0, 0, 100, 0})) << "another storey";
 }
 
 TEST_F(LineCutTest, ReadsNoWallWhenItNeedNot) {

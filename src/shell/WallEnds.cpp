@@ -1,0 +1,36 @@
+#include "shell/WallEnds.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "shell/Codes.h"
+#include "shell/Shared.h"
+
+// Equal values give equal keys: adding +0 turns -0 into +0, which compare equal.
+std::uint64_t WallEnds::key(vb::Single x, vb::Single y) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(x + 0.0f)} << 32 | std::bit_cast<std::uint32_t>(y + 0.0f);
+}
+
+void WallEnds::rebuild(const Shared& s, int storey) {
+    ends_.clear();
+    const auto tenth = [&](int field, int v) { return vb::Single(s.KabeTbl(field, storey, v) / 10.0f); };
+    for (int v = 1; v <= s.KabeCnt(storey) - 1; ++v) {
+        if (KabeKind::of(s.KabeTbl(5, storey, v)) != KabeKind::Wall) continue;
+        ends_.push_back(key(tenth(1, v), -tenth(2, v)));
+        ends_.push_back(key(tenth(3, v), -tenth(4, v)));
+    }
+    std::sort(ends_.begin(), ends_.end());
+    built_ = true;
+    storey_ = storey;
+    tableGeneration_ = s.KabeTbl.generation();
+    countGeneration_ = s.KabeCnt.generation();
+}
+
+bool WallEnds::isWallEnd(const Shared& s, int storey, vb::Single x, vb::Single y) {
+    if (!built_ || storey_ != storey || tableGeneration_ != s.KabeTbl.generation() ||
+        countGeneration_ != s.KabeCnt.generation())
+        rebuild(s, storey);
+    // No wall end is NaN, so a NaN point, which equals nothing, is never found.
+    if (x != x || y != y) return false;
+    return std::binary_search(ends_.begin(), ends_.end(), key(x, y));
+}
