@@ -1,8 +1,9 @@
 // The models of the sample plans and of a large generated plan, recorded as a
 // fingerprint of each group mesh: counts, and a hash of every position,
 // texture coordinate, face corner, colour, texture file and material in order.
-// A change that only makes the build faster must leave them all as they were.
-// Normals are left out: they are generated once the model is drawn.
+// A change that only makes the build faster must leave them all as they were;
+// a change meant to alter the model records the new fingerprints below.
+// Normals are left out, so that smoothing may change without touching these.
 
 #include <gtest/gtest.h>
 
