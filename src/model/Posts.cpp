@@ -14,10 +14,12 @@ namespace model {
 namespace {
 
 // In wall mode a post inside the end of a full wall of the storey is not drawn.
-bool hiddenInWall(const WallRecord& r) {
+bool hiddenInWall(Assembly& a, const WallRecord& r) {
     const Shared& s = shared();
     if (!(s.SetVal(13) == 1 && s.SetVal(14) == 0)) return false;
     const int kai = s.Kai;
+    // A count past the table: the walk meets the subscript error where it did.
+    if (s.KabeCnt(kai) - 1 <= s.KabeTbl.upper(2)) return a.b.wallEnds().isUnmarkedWallEnd(s, kai, r.PX1, r.PY1);
     for (int k = 1; k <= s.KabeCnt(kai) - 1; ++k) {
         const vb::Integer code = s.KabeTbl(5, kai, k);
         if (KabeKind::of(code) != KabeKind::Wall || code / 100 == 3) continue;
@@ -34,7 +36,7 @@ bool hiddenInWall(const WallRecord& r) {
 void buildPost(Assembly& a, WallRecord& r) {
     const Shared& s = shared();
     r.PY1 = -r.PY1;
-    if (hiddenInWall(r)) return;
+    if (hiddenInWall(a, r)) return;
     double H = r.WallHeight;
     vb::Single h = 0;
     const vb::Value roofValue = roof::YchkLine(r.PX1, r.PY1, h, r.PX1, r.PY1);
