@@ -13,6 +13,7 @@
 #include "model/Units.h"
 #include "model/WallPieces.h"
 #include "platform/vb/Table.h"
+#include "shell/ChainMembers.h"
 #include "shell/Codes.h"
 #include "shell/Helpers.h"
 #include "shell/Shared.h"
@@ -43,17 +44,17 @@ Point endOf(int kai, int j, int fx, int fy) {
     return {s.KabeTbl(fx, kai, j) / 10.0f, -(s.KabeTbl(fy, kai, j) / 10.0f)};
 }
 
-bool isMemberKind(Integer kind) {
-    return kind == KabeKind::Wall || kind == KabeKind::LowWall || KabeKind::isOpening(kind);
-}
-
 bool isListed(const KabeChain& c, int j) {
     for (int k = 1; k <= c.ChainLast; ++k)
         if (c.ChainList(k) == j) return true;
     return false;
 }
 
-KabeChain collect(int kai, int headIndex) {
+// Joins the members end to end from the head, pass after pass over the table
+// in order, until a pass adds none or the chain closes; within a pass each
+// member found moves the end on, and the search goes on after it. The members
+// with an end at the chain's end come from the storey's index, in table order.
+KabeChain collect(ChainMembers& members, int kai, int headIndex) {
     const Shared& s = shared();
     KabeChain c;
     c.ChainList(0) = static_cast<Integer>(headIndex);
@@ -62,12 +63,9 @@ KabeChain collect(int kai, int headIndex) {
     bool again = true;
     while (again) {
         again = false;
-        for (int j = 1; j <= s.KabeCnt(kai) - 1; ++j) {
-            const Integer code = s.KabeTbl(5, kai, j);
+        for (int j = members.next(s, kai, end.x, end.y, 1); j != 0; j = members.next(s, kai, end.x, end.y, j + 1)) {
             if (j == headIndex || j == c.ChainList(c.ChainLast)) continue;
-            if (!KabeKind::hasChainMark(code) || !isMemberKind(KabeKind::of(code))) continue;
             const Point p = endOf(kai, j, 1, 2), q = endOf(kai, j, 3, 4);
-            if (!(end == p) && !(end == q)) continue;
             // A member already listed: the outline came back to one of its inner
             // points or lists a record twice. The chain ends before it repeats.
             if (isListed(c, j)) return c;
@@ -196,7 +194,7 @@ void buildClosingPieces(Assembly& a, KabeChain& c, const ChainLevels& l, double 
 void buildWallChain(Assembly& a, const WallRecord& head) {
     const Shared& s = shared();
     const int kai = s.Kai;
-    KabeChain c = collect(kai, s.ElmNo);
+    KabeChain c = collect(a.b.chainMembers(), kai, s.ElmNo);
     const ChainLevels l{c.ChainOpenHeight, c.ChainHeadHeight, floorLevelMm(kai), head.WallHalf};
     const bool fittings = s.SetVal(11) == 1;
     for (int k = 0; k <= c.ChainLast; ++k) {

@@ -11,12 +11,14 @@
 //   progress     the progress window of the running build
 //   rooms        the index of the current storey's rooms for the room test
 //   partTextures the part textures the current scene has looked up
-//   wallEnds     the index of the current storey's wall ends for LineCut
+//   wallEnds     the index of the current storey's wall ends for LineCut and posts
+//   chainMembers the index of the current storey's wall-chain members
 
 #include <memory>
 
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/PartTextures.h"
+#include "shell/ChainMembers.h"
 #include "shell/RoomIndex.h"
 #include "shell/WallEnds.h"
 
@@ -40,6 +42,7 @@ public:
     RoomIndex& rooms() { return rooms_; }
     PartTextures& partTextures() { return partTextures_; }
     WallEnds& wallEnds() { return wallEnds_; }
+    ChainMembers& chainMembers() { return chainMembers_; }
 
     std::shared_ptr<rm::Frame> BildFrame;
     std::shared_ptr<rm::MeshBuilder> MBuild;
@@ -55,4 +58,5 @@ private:
     RoomIndex rooms_;
     PartTextures partTextures_;
     WallEnds wallEnds_;
+    ChainMembers chainMembers_;
 };

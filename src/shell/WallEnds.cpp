@@ -1,15 +1,10 @@
 #include "shell/WallEnds.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "shell/Codes.h"
+#include "shell/PointKey.h"
 #include "shell/Shared.h"
-
-// Equal values give equal keys: adding +0 turns -0 into +0, which compare equal.
-std::uint64_t WallEnds::key(vb::Single x, vb::Single y) {
-    return std::uint64_t{std::bit_cast<std::uint32_t>(x + 0.0f)} << 32 | std::bit_cast<std::uint32_t>(y + 0.0f);
-}
 
 void WallEnds::rebuild(const Shared& s, int storey) {
     ends_.clear();
@@ -20,8 +15,8 @@ void WallEnds::rebuild(const Shared& s, int storey) {
         if (KabeKind::of(code) != KabeKind::Wall) continue;
         for (std::vector<std::uint64_t>* ends : {&ends_, &unmarkedEnds_}) {
             if (ends == &unmarkedEnds_ && code / 100 == KabeKind::ChainMark) continue;
-            ends->push_back(key(tenth(1, v), -tenth(2, v)));
-            ends->push_back(key(tenth(3, v), -tenth(4, v)));
+            ends->push_back(pointKey(tenth(1, v), -tenth(2, v)));
+            ends->push_back(pointKey(tenth(3, v), -tenth(4, v)));
         }
     }
     std::sort(ends_.begin(), ends_.end());
@@ -38,5 +33,5 @@ bool WallEnds::holds(const Shared& s, int storey, vb::Single x, vb::Single y, co
         rebuild(s, storey);
     // No wall end is NaN, so a NaN point, which equals nothing, is never found.
     if (x != x || y != y) return false;
-    return std::binary_search(ends.begin(), ends.end(), key(x, y));
+    return std::binary_search(ends.begin(), ends.end(), pointKey(x, y));
 }

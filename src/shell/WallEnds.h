@@ -25,7 +25,6 @@ public:
     }
 
 private:
-    static std::uint64_t key(vb::Single x, vb::Single y);
     void rebuild(const Shared& s, int storey);
     bool holds(const Shared& s, int storey, vb::Single x, vb::Single y, const std::vector<std::uint64_t>& ends);
 
