@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -152,8 +151,14 @@ std::shared_ptr<Texture> TextureLibrary::load(const std::string& name) {
 std::shared_ptr<Texture> TextureLibrary::decodeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw vb::RuntimeError(err::LoadFailed, "texture file cannot be read: " + path);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw vb::RuntimeError(err::LoadFailed, "texture file cannot be read: " + path);
+    // One read of the whole file: every build loads its textures afresh.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (!in || size < 0) throw vb::RuntimeError(err::LoadFailed, "texture file cannot be read: " + path);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in) throw vb::RuntimeError(err::LoadFailed, "texture file cannot be read: " + path);
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M')
         throw vb::RuntimeError(err::LoadFailed, "texture file is not a bitmap: " + path);
     int width = 0, height = 0, channels = 0;

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
 #include <set>
 
+#include "PlanDamage.h"
 #include "PlanFolder.h"
 #include "platform/vb/Steps.h"
 #include "shell/PlanLoad.h"
@@ -52,71 +51,6 @@ TEST_F(BadPlanFilesTest, SectionEndsAtTheLimitsOfSixteenBits) {
     }
 }
 
-class Damage {
-public:
-    explicit Damage(unsigned seed) : rng_(seed) {}
-
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    // Random bytes: whole records, a partial one, or nothing.
-    std::string randomFile() {
-        std::string bytes(static_cast<std::size_t>(below(12 * 256)), '\0');
-        for (char& b : bytes) b = static_cast<char>(below(256));
-        return bytes;
-    }
-
-    // A valid file with some 16-bit fields changed, then cut or lengthened.
-    std::string mutated(std::string bytes) {
-        const int records = static_cast<int>(bytes.size() / 256);
-        for (int n = below(6); n-- > 0;) {
-            const std::size_t at = fieldToDamage(records);
-            const auto v = static_cast<std::uint16_t>(damagedValue());
-            bytes[at] = static_cast<char>(v & 0xFF);
-            bytes[at + 1] = static_cast<char>(v >> 8);
-        }
-        switch (below(4)) {
-        case 0: bytes.resize(static_cast<std::size_t>(below(static_cast<int>(bytes.size()) + 1))); break;
-        case 1: bytes.append(static_cast<std::size_t>(below(3 * 256)), static_cast<char>(below(256))); break;
-        default: break;
-        }
-        return bytes;
-    }
-
-private:
-    // The byte offset of field `index` (0..125) of record `record` (0-based).
-    static std::size_t field(int record, int index) { return static_cast<std::size_t>(record * 256 + index * 2); }
-
-    // The header, whose ends steer the walk; an item's kind; or any field.
-    std::size_t fieldToDamage(int records) {
-        switch (below(3)) {
-        case 0: return field(0, below(126));
-        case 1: return field(below(records), below(14) * 9 + 4);
-        default: return field(below(records), below(126));
-        }
-    }
-
-    Int16 damagedValue() {
-        static constexpr Int16 extremes[] = {0, 1, -1, 2, 3, 5, 6, 14, 255, 32767, -32767, 3010, 3011};
-        switch (below(3)) {
-        case 0: return -32768;
-        case 1: return extremes[below(static_cast<int>(std::size(extremes)))];
-        default: return static_cast<Int16>(below(65536) - 32768);
-        }
-    }
-
-    std::mt19937 rng_;
-};
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST_F(BadPlanFilesTest, RandomAndMutatedFilesEndInDataOrAnErrorNumber) {
     fixtures::Plan plan;
     plan.storeys.resize(3);
@@ -127,17 +61,17 @@ TEST_F(BadPlanFilesTest, RandomAndMutatedFilesEndInDataOrAnErrorNumber) {
     }
     for (Int16 i = 1; i <= 30; ++i) plan.roofLines.push_back({i, 0, 5000, i, 10, 5000, 3, 1});
     fixtures::writePlan(dir.string(), "VALID", plan);
-    const std::string validM1 = readBytes(path("VALID.M1"));
-    const std::string validM2 = readBytes(path("VALID.M2"));
+    const std::string validM1 = fixtures::readBytes(path("VALID.M1"));
+    const std::string validM2 = fixtures::readBytes(path("VALID.M2"));
 
     const std::size_t openBefore = openFileCount();
-    Damage damage(20240611);
+    fixtures::PlanDamage damage(20240611);
     const std::set<std::int32_t> expectedNumbers{6, 9};
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
         const bool random = damage.below(3) == 0;
-        writeBytes(path("P1.M1"), random ? damage.randomFile() : damage.mutated(validM1));
-        writeBytes(path("P1.M2"), random ? damage.randomFile() : damage.mutated(validM2));
+        fixtures::writeBytes(path("P1.M1"), random ? damage.randomFile() : damage.mutated(validM1));
+        fixtures::writeBytes(path("P1.M2"), random ? damage.randomFile() : damage.mutated(validM2));
 
         std::size_t asked = 0;
         shared().PlanNo = "P1";

@@ -1,0 +1,162 @@
+// Damaged and extreme plans through the whole load and build: each ends in a
+// model or in a run-time error with its number, never in a crash, a hang or a
+// sanitizer report. The damage is seeded, so every run sees the same plans.
+//
+// MRN3D_DAMAGE_SEED and MRN3D_DAMAGE_ROUNDS run other or more rounds; each
+// round is seeded with the seed plus its number and, when the rounds come
+// from there, prints that seed before it runs, so a crash names its plan.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ModelTestSupport.h"
+#include "PlanDamage.h"
+#include "model/ModelAssembly.h"
+#include "platform/rm/Frame.h"
+#include "platform/vb/RuntimeError.h"
+#include "platform/vb/Steps.h"
+#include "shell/PlanLoad.h"
+#include "shell/Shared.h"
+
+namespace {
+
+using namespace modeltest;
+using fixtures::Int16;
+
+// A two-storey house with the kinds the sample plans leave out: a wall chain,
+// an upper wall, a low wall, a post, a triangle room, a low floor and a step.
+fixtures::Plan everyKind() {
+    fixtures::Plan plan = boxHouse();
+    plan.storeys.resize(2);
+    fixtures::Storey& one = plan.storeys[0];
+    one.rooms.push_back({1920, 0, 2880, 960, 5});
+    one.rooms.push_back({1920, 960, 2880, 1920, 1, 1920, 1920, 10000});
+    one.rooms.push_back({-480, 0, 0, 960, 101});
+    one.walls.push_back({1920, 0, 2880, 0, 8, 0, 0, 600});
+    one.walls.push_back({2880, 0, 2880, 960, 18, 0, 0, 900});
+    one.walls.push_back({2880, 960, 2880, 960, 3});
+    one.symbols.push_back({240, 240, 720, 720, 14, 80, 0});
+    fixtures::Storey& two = plan.storeys[1];
+    two.rooms.push_back({0, 0, 1920, 1920, 2});
+    two.walls = {
+        {0, 0, 960, 0, 318, 11, 300, 600},      // the chain's head
+        {960, 0, 1920, 0, 304, 1021, 1100, 2000},
+        {1920, 0, 1920, 1920, 304, 5030, 1100, 2000},
+        {1920, 1920, 0, 1920, 301},
+        {0, 1920, 0, 0, 1},
+    };
+    plan.roofLines = {
+        {-100, -100, fixtures::heightCode(6300, 1820), 2000, -100, fixtures::heightCode(6300, 1820), 3, 2},
+        {2000, -100, fixtures::heightCode(6300, 1820), 2000, 2000, fixtures::heightCode(6300, 1820), 3, 2},
+        {2000, 2000, fixtures::heightCode(6300, 1820), -100, 2000, fixtures::heightCode(6300, 1820), 3, 2},
+        {-100, 2000, fixtures::heightCode(6300, 1820), -100, -100, fixtures::heightCode(6300, 1820), 3, 2},
+    };
+    return plan;
+}
+
+struct PlanBytes {
+    std::string m1, m2;
+};
+
+std::vector<PlanBytes> validPlans() {
+    std::vector<fixtures::Plan> plans{boxHouse(), everyKind()};
+    for (const appdir::SamplePlan& sample : appdir::samplePlans()) plans.push_back(sample.plan);
+    std::vector<PlanBytes> bytes;
+    for (const fixtures::Plan& plan : plans)
+        bytes.push_back({fixtures::fileBytes(fixtures::m1Records(plan)), fixtures::fileBytes(fixtures::m2Records(plan))});
+    return bytes;
+}
+
+unsigned fromEnvironment(const char* name, unsigned fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+// Every vertex of the model is a finite point.
+bool allFinite(const rm::Frame& model) {
+    for (const auto& visual : model.visuals())
+        for (int i = 0; i < visual->vertexCount(); ++i) {
+            const rm::Vector v = visual->vertex(i);
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+        }
+    return true;
+}
+
+class DamagedPlanBuild : public ModelTest {
+protected:
+    // Writes the plan, loads it answering the loader's errors at random and
+    // builds it under display settings drawn at random. Answers the build's
+    // error number, 0 for a model.
+    std::int32_t loadAndBuild(fixtures::PlanDamage& damage, const PlanBytes& plan) {
+        Shared& s = shared();
+        fixtures::writeBytes(s.DataPath(1) + "P1.M1", plan.m1);
+        fixtures::writeBytes(s.DataPath(1) + "P1.M2", plan.m2);
+        s.PlanNo = "P1";
+        PlanLoad([&](std::int32_t) { return damage.below(2) ? vb::answer::Ignore : vb::answer::Leave; });
+
+        const bool wallMode = damage.below(4) != 0;
+        s.SetVal(13) = wallMode ? 1 : 0;
+        s.SetVal(14) = wallMode ? 0 : 1;
+        for (int i : {10, 15, 18}) s.SetVal(i) = damage.below(2);
+        s.Kai = 1;
+        s.ElmNo = 0;
+        try {
+            aaa(*build);
+        } catch (const vb::RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+    // The shared state and the build as start-up leaves them.
+    void startAfresh() {
+        TearDown();
+        SetUp();
+        window.rect = {0, 0, 80, 60};  // a small picture: the render is seen, not looked at
+    }
+};
+
+TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
+    const std::vector<PlanBytes> valid = validPlans();
+    const bool fromOutside = std::getenv("MRN3D_DAMAGE_ROUNDS") != nullptr;
+    const unsigned seed = fromEnvironment("MRN3D_DAMAGE_SEED", 20261219);
+    const unsigned rounds = fromEnvironment("MRN3D_DAMAGE_ROUNDS", 300);
+    // Overflow, a subscript, a division by zero, and an invalid call into the scene.
+    const std::set<std::int32_t> buildErrors{5, 6, 9, 11};
+    std::map<std::int32_t, int> outcomes;
+    for (unsigned round = 0; round < rounds; ++round) {
+        const unsigned roundSeed = seed + round;
+        SCOPED_TRACE("seed " + std::to_string(roundSeed));
+        if (fromOutside) std::fprintf(stderr, "seed %u\n", roundSeed);
+        fixtures::PlanDamage damage(roundSeed);
+        const PlanBytes& source = valid[static_cast<std::size_t>(damage.below(static_cast<int>(valid.size())))];
+        PlanBytes plan;
+        switch (damage.below(8)) {
+        case 0: plan = {damage.randomFile(), damage.randomFile()}; break;
+        case 1: plan = {damage.mutated(source.m1), source.m2}; break;
+        case 2: plan = {source.m1, damage.mutated(source.m2)}; break;
+        default: plan = {damage.mutated(source.m1), damage.mutated(source.m2)}; break;
+        }
+        startAfresh();
+        const std::int32_t number = loadAndBuild(damage, plan);
+        ++outcomes[number];
+        if (number != 0) {
+            EXPECT_TRUE(buildErrors.count(number)) << "error " << number;
+            continue;
+        }
+        ASSERT_TRUE(build->BildFrame);
+        EXPECT_EQ(build->BildFrame->visuals().size(), 4u);
+        EXPECT_TRUE(allFinite(*build->BildFrame));
+    }
+    for (const auto& [number, count] : outcomes) std::printf("outcome %d (0 a model): %d plans\n", number, count);
+    EXPECT_GT(outcomes[0], static_cast<int>(rounds) / 4) << "most damage still leaves a house to build";
+}
+
+}  // namespace
