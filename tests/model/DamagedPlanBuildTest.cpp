@@ -4,7 +4,8 @@
 //
 // MRN3D_DAMAGE_SEED and MRN3D_DAMAGE_ROUNDS run other or more rounds; each
 // round is seeded with the seed plus its number and, when the rounds come
-// from there, prints that seed before it runs, so a crash names its plan.
+// from there, prints that seed before it runs, so a crash names its plan, and
+// its outcome after.
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,34 @@ struct PlanBytes {
     std::string m1, m2;
 };
 
-std::vector<PlanBytes> validPlans() {
+PlanBytes bytesOf(const fixtures::Plan& plan) {
+    return {fixtures::fileBytes(fixtures::m1Records(plan)), fixtures::fileBytes(fixtures::m2Records(plan))};
+}
+
+std::vector<fixtures::Plan> validPlans() {
     std::vector<fixtures::Plan> plans{boxHouse(), everyKind()};
     for (const appdir::SamplePlan& sample : appdir::samplePlans()) plans.push_back(sample.plan);
-    std::vector<PlanBytes> bytes;
-    for (const fixtures::Plan& plan : plans)
-        bytes.push_back({fixtures::fileBytes(fixtures::m1Records(plan)), fixtures::fileBytes(fixtures::m2Records(plan))});
-    return bytes;
+    return plans;
+}
+
+// Random files, damaged files, edited plans, or edited plans damaged.
+PlanBytes damagedPlan(fixtures::PlanDamage& damage, const fixtures::Plan& source) {
+    switch (damage.below(8)) {
+    case 0: return {damage.randomFile(), damage.randomFile()};
+    case 1: {
+        const PlanBytes valid = bytesOf(source);
+        return {damage.mutated(valid.m1), damage.mutated(valid.m2)};
+    }
+    case 2: {
+        const PlanBytes valid = bytesOf(source);
+        return damage.below(2) ? PlanBytes{damage.mutated(valid.m1), valid.m2} : PlanBytes{valid.m1, damage.mutated(valid.m2)};
+    }
+    case 3: {
+        const PlanBytes edited = bytesOf(damage.edited(source));
+        return {damage.mutated(edited.m1), damage.mutated(edited.m2)};
+    }
+    default: return bytesOf(damage.edited(source));
+    }
 }
 
 unsigned fromEnvironment(const char* name, unsigned fallback) {
@@ -124,7 +146,7 @@ protected:
 };
 
 TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
-    const std::vector<PlanBytes> valid = validPlans();
+    const std::vector<fixtures::Plan> valid = validPlans();
     const bool fromOutside = std::getenv("MRN3D_DAMAGE_ROUNDS") != nullptr;
     const unsigned seed = fromEnvironment("MRN3D_DAMAGE_SEED", 20261219);
     const unsigned rounds = fromEnvironment("MRN3D_DAMAGE_ROUNDS", 300);
@@ -136,16 +158,11 @@ TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
         SCOPED_TRACE("seed " + std::to_string(roundSeed));
         if (fromOutside) std::fprintf(stderr, "seed %u\n", roundSeed);
         fixtures::PlanDamage damage(roundSeed);
-        const PlanBytes& source = valid[static_cast<std::size_t>(damage.below(static_cast<int>(valid.size())))];
-        PlanBytes plan;
-        switch (damage.below(8)) {
-        case 0: plan = {damage.randomFile(), damage.randomFile()}; break;
-        case 1: plan = {damage.mutated(source.m1), source.m2}; break;
-        case 2: plan = {source.m1, damage.mutated(source.m2)}; break;
-        default: plan = {damage.mutated(source.m1), damage.mutated(source.m2)}; break;
-        }
+        const fixtures::Plan& source = valid[static_cast<std::size_t>(damage.below(static_cast<int>(valid.size())))];
+        const PlanBytes plan = damagedPlan(damage, source);
         startAfresh();
         const std::int32_t number = loadAndBuild(damage, plan);
+        if (fromOutside) std::fprintf(stderr, "seed %u: outcome %d\n", roundSeed, number);
         ++outcomes[number];
         if (number != 0) {
             EXPECT_TRUE(buildErrors.count(number)) << "error " << number;
