@@ -127,8 +127,12 @@ protected:
         s.SetVal(13) = wallMode ? 1 : 0;
         s.SetVal(14) = wallMode ? 0 : 1;
         for (int i : {10, 15, 18}) s.SetVal(i) = damage.below(2);
-        s.Kai = 1;
-        s.ElmNo = 0;
+        return buildOnce();
+    }
+
+    std::int32_t buildOnce() {
+        shared().Kai = 1;
+        shared().ElmNo = 0;
         try {
             aaa(*build);
         } catch (const vb::RuntimeError& e) {
@@ -166,6 +170,8 @@ TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
         ++outcomes[number];
         if (number != 0) {
             EXPECT_TRUE(buildErrors.count(number)) << "error " << number;
+            // Retry in the error box builds again from the stored plan and fails alike.
+            EXPECT_EQ(buildOnce(), number);
             continue;
         }
         ASSERT_TRUE(build->BildFrame);
