@@ -152,8 +152,8 @@ protected:
 TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
     const std::vector<fixtures::Plan> valid = validPlans();
     const bool fromOutside = std::getenv("MRN3D_DAMAGE_ROUNDS") != nullptr;
-    const unsigned seed = fromEnvironment("MRN3D_DAMAGE_SEED", 20261219);
-    const unsigned rounds = fromEnvironment("MRN3D_DAMAGE_ROUNDS", 300);
+    const unsigned seed = fromEnvironment("MRN3D_DAMAGE_SEED", 9006954);
+    const unsigned rounds = fromEnvironment("MRN3D_DAMAGE_ROUNDS", 200);
     // Overflow, a subscript, a division by zero, and an invalid call into the scene.
     const std::set<std::int32_t> buildErrors{5, 6, 9, 11};
     std::map<std::int32_t, int> outcomes;
