@@ -2,10 +2,10 @@
 // model or in a run-time error with its number, never in a crash, a hang or a
 // sanitizer report. The damage is seeded, so every run sees the same plans.
 //
-// MRN3D_DAMAGE_SEED and MRN3D_DAMAGE_ROUNDS run other or more rounds; each
-// round is seeded with the seed plus its number and, when the rounds come
-// from there, prints that seed before it runs, so a crash names its plan, and
-// its outcome after.
+// MRN3D_DAMAGE_SEED and MRN3D_DAMAGE_ROUNDS run other or more rounds. Each
+// round is seeded with the seed plus its number; when the rounds come from
+// there, each round's seed is printed before it and its outcome after, so a
+// crash names its plan.
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,13 @@ fixtures::Plan everyKind() {
         {1920, 1920, 0, 1920, 301},
         {0, 1920, 0, 0, 1},
     };
+    // A flat roof over storey 2, its eaves all round at one height.
+    const Int16 eave = fixtures::heightCode(6300, plan.moduleLen);
     plan.roofLines = {
-        {-100, -100, fixtures::heightCode(6300, 1820), 2000, -100, fixtures::heightCode(6300, 1820), 3, 2},
-        {2000, -100, fixtures::heightCode(6300, 1820), 2000, 2000, fixtures::heightCode(6300, 1820), 3, 2},
-        {2000, 2000, fixtures::heightCode(6300, 1820), -100, 2000, fixtures::heightCode(6300, 1820), 3, 2},
-        {-100, 2000, fixtures::heightCode(6300, 1820), -100, -100, fixtures::heightCode(6300, 1820), 3, 2},
+        {-100, -100, eave, 2000, -100, eave, 3, 2},
+        {2000, -100, eave, 2000, 2000, eave, 3, 2},
+        {2000, 2000, eave, -100, 2000, eave, 3, 2},
+        {-100, 2000, eave, -100, -100, eave, 3, 2},
     };
     return plan;
 }
