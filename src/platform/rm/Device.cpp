@@ -17,13 +17,16 @@ Device::~Device() = default;
 
 int Device::width() const { return frameBuffer_->width(); }
 int Device::height() const { return frameBuffer_->height(); }
-const Image& Device::image() const { return frameBuffer_->color; }
+const Image& Device::image() const {
+    pipeline_->settle(*frameBuffer_);
+    return frameBuffer_->color;
+}
 
 int Device::threadCount() const { return pipeline_->threadCount(); }
 void Device::setThreadCount(int count) { pipeline_->setThreadCount(count); }
 
 void Device::update() {
-    if (present_) present_(frameBuffer_->color);
+    if (present_) present_(image());
 }
 
 }  // namespace rm

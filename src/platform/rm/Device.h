@@ -4,7 +4,7 @@
 //   RgbDeviceKind                "IID_IDirect3DRGBDevice", the only kind the root makes
 //   showsAtDepth                 whether the pictures show unchanged on a display of
 //                                that many bits per pixel: 24 and 32 (8 bits a colour)
-//   width, height, image         the 32-bit picture (0xFFRRGGBB, see Image)
+//   width, height, image         the 32-bit picture (0xFFRRGGBB, see Image), a pending clear applied
 //   quality, setQuality          shading, lighting and fill bits (see Quality.h; 137 Gouraud)
 //   textureQuality, setTextureQuality   0 nearest, 1 bilinear (see Quality.h)
 //   dither, shades, renderMode, bufferCount   kept and handed on, not used in drawing

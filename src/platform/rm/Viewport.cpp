@@ -107,9 +107,9 @@ void Viewport::setBack(float back) {
 void Viewport::clear(std::uint32_t flags) {
     const raster::Rect area{x_, y_, x_ + width_, y_ + height_};
     const ColorRGB bg = camera_->sceneBackground();
-    device_->pipeline().clear(device_->frameBuffer(), area, (flags & clear_flags::Target) != 0,
-                              packColorRGB(bg.red, bg.green, bg.blue) | 0xFF000000u,
-                              (flags & clear_flags::Depth) != 0);
+    // The depth flag needs no work: every render clears its viewport's depth.
+    if ((flags & clear_flags::Target) != 0)
+        device_->pipeline().clear(device_->frameBuffer(), area, packColorRGB(bg.red, bg.green, bg.blue) | 0xFF000000u);
 }
 
 Viewport::Scales Viewport::scales() const {

@@ -146,6 +146,28 @@ TEST(Viewport, ClearTouchesOnlyItsRectangleAndWhatItIsAskedTo) {
     EXPECT_EQ(device->image().pixel(6, 6), 0xFF000000u);
 }
 
+TEST(Viewport, ClearsWaitingForARenderLandWhereAndInTheOrderTheyWereAsked) {
+    // The first clear covers more than the viewport that renders next, the
+    // second less; each keeps its own rectangle and colour.
+    rm::Root root;
+    auto scene = root.createFrame(nullptr);
+    auto camera = root.createFrame(scene);
+    auto device = root.createDevice(rm::RgbDeviceKind, 10, 10);
+    auto all = root.createViewport(device, camera, 0, 0, 10, 10);
+    auto part = root.createViewport(device, camera, 2, 2, 4, 4);
+    scene->setSceneBackgroundRGB(0, 1, 0);
+    all->clear(rm::clear_flags::All);
+    part->render(*scene);
+    scene->setSceneBackgroundRGB(1, 0, 0);
+    part->clear(rm::clear_flags::All);
+    all->render(*scene);
+    EXPECT_EQ(device->image().pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(device->image().pixel(9, 9), 0xFF00FF00u);
+    EXPECT_EQ(device->image().pixel(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(device->image().pixel(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(device->image().pixel(6, 6), 0xFF00FF00u);
+}
+
 TEST(Root, FactoryLightsAndNamedObjects) {
     rm::Root root;
     auto ambient = root.createLightRGB(rm::LightKind::Ambient, 0.4f, 0.4f, 0.4f);

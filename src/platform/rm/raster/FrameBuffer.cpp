@@ -7,6 +7,7 @@ namespace rm::raster {
 void FrameBuffer::resize(int width, int height) {
     color.resize(width, height);
     depth.assign(color.pixels.size(), 0.0f);
+    pendingClear.reset();  // it was meant for the old picture
 }
 
 namespace {

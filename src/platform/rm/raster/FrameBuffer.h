@@ -6,8 +6,12 @@
 //                  plane (reversed, so that more precision lies far away);
 //                  a pixel is drawn when its depth is greater than the stored one
 //   resize, clearColor, clearDepth (to 0, "nothing drawn yet")
+//   pendingClear   a colour clear that waits for the next draw, which clears
+//                  each tile just before it draws there, while the tile is
+//                  in cache (Pipeline::settle applies it for readers of the picture)
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/rm/Image.h"
@@ -22,6 +26,11 @@ struct FrameBuffer {
     void resize(int width, int height);
     void clearColor(const Rect& area, std::uint32_t pixel);
     void clearDepth(const Rect& area);
+    struct Clear {
+        Rect area;
+        std::uint32_t pixel;
+    };
+    std::optional<Clear> pendingClear;
     int width() const { return color.width; }
     int height() const { return color.height; }
 };

@@ -192,20 +192,38 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     }
 }
 
-void Pipeline::clear(FrameBuffer& target, const Rect& area, bool color, std::uint32_t pixel, bool depth) {
+namespace {
+bool inside(const Rect& a, const Rect& b) { return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1; }
+Rect overlap(const Rect& a, const Rect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+}  // namespace
+
+void Pipeline::clear(FrameBuffer& target, const Rect& area, std::uint32_t pixel) {
+    if (area.empty()) return;
+    if (target.pendingClear && !inside(target.pendingClear->area, area)) settle(target);
+    target.pendingClear = FrameBuffer::Clear{area, pixel};
+}
+
+void Pipeline::settle(FrameBuffer& target) {
+    if (!target.pendingClear) return;
+    const FrameBuffer::Clear pending = *target.pendingClear;
+    target.pendingClear.reset();
+    const Rect& area = pending.area;
     const int bands = (area.height() + TileSize - 1) / TileSize;
-    if (area.empty() || (!color && !depth)) return;
     pool_->run(static_cast<std::size_t>(bands), [&](std::size_t band) {
         const Rect part{area.x0, area.y0 + static_cast<int>(band) * TileSize, area.x1,
                         std::min(area.y1, area.y0 + (static_cast<int>(band) + 1) * TileSize)};
-        if (color) target.clearColor(part, pixel);
-        if (depth) target.clearDepth(part);
+        target.clearColor(part, pending.pixel);
     });
 }
 
 void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     lastTriangles_ = 0;
     if (list.viewport.empty()) return;
+    if (target.pendingClear && !inside(target.pendingClear->area, list.viewport)) settle(target);
+    const std::optional<FrameBuffer::Clear> pending = target.pendingClear;
+    target.pendingClear.reset();
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
 
@@ -363,6 +381,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         });
         std::sort(binBegin, opaqueEnd);
         target.clearDepth(tile);
+        if (pending) target.clearColor(overlap(tile, pending->area), pending->pixel);
         CoarseDepth coarse;
         coarse.reset(tile);
         RowSpans spans;

@@ -8,7 +8,7 @@
 //   2. translucent faces (alpha below 1) sorted back to front by their mean
 //      camera depth, after all opaque ones
 //   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each) clears its
-//      depth, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
+//      depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
 //      triangles nearest first (by their nearest corner; ties in submission
 //      order), then its translucent ones in their order
 // The picture does not depend on the number of threads.
@@ -33,10 +33,14 @@ public:
     void setThreadCount(int threads);
     int threadCount() const { return pool_->size(); }
 
-    // Draws the list; the depth buffer of the list's viewport is cleared first.
+    // Draws the list; the depth buffer of the list's viewport is cleared first,
+    // and a pending colour clear applied, tile by tile.
     void draw(const DrawList& list, FrameBuffer& target);
-    // Clears an area's colour (to pixel) and/or depth, in bands over the threads.
-    void clear(FrameBuffer& target, const Rect& area, bool color, std::uint32_t pixel, bool depth);
+    // Clears an area's colour to pixel: left pending for the next draw (depth
+    // needs no clear, every draw clears its own).
+    void clear(FrameBuffer& target, const Rect& area, std::uint32_t pixel);
+    // Applies a pending clear now, in bands over the threads.
+    void settle(FrameBuffer& target);
     std::size_t lastTriangleCount() const { return lastTriangles_; }
 
 private:
