@@ -265,6 +265,61 @@ TEST(Raster, PerspectiveCorrectStripes) {
     EXPECT_GT(checked, 10);
 }
 
+TEST(Raster, EightLanesDrawTheVeryPicturesOfFour) {
+    // Random triangles of every kind (plain, bilinear textured, translucent,
+    // wrapping and negative coordinates, spans of every length against the
+    // tile's edges) into a tile inside a larger picture: both widths give the
+    // same colours and depths, bit for bit, and leave the pixels beyond the tile alone.
+    if (rm::raster::widestLanes() != rm::raster::Lanes::Eight) GTEST_SKIP() << "the processor has no AVX2";
+    const rm::Texture texture(5, 3, {0xFF102030u, 0xFFF0E0D0u, 0xFF808080u, 0xFF00FF00u, 0xFFFF0000u,
+                                     0xFF0000FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF7F3F1Fu, 0xFF1F3F7Fu,
+                                     0xFFABCDEFu, 0xFF123456u, 0xFF654321u, 0xFFFEDCBAu, 0xFF0F0F0Fu});
+    const rm::raster::Rect tile{8, 4, 8 + 37, 4 + 29};
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> coordinate(0.0f, 53.0f), unit(0.0f, 1.0f), repeat(-3.0f, 3.0f);
+    rm::raster::FrameBuffer four, eight;
+    for (rm::raster::FrameBuffer* fb : {&four, &eight}) {
+        fb->resize(53, 41);
+        fb->clearColor({0, 0, 53, 41}, 0xFF5A5A5Au);
+        fb->clearDepth({0, 0, 53, 41});
+    }
+    int drawn = 0;
+    for (int i = 0; i < 400; ++i) {
+        rm::raster::ScreenVertex v[3];
+        for (rm::raster::ScreenVertex& c : v) {
+            c.x = coordinate(random);
+            c.y = coordinate(random) * 0.8f;
+            c.depth = unit(random);
+            c.invW = 0.2f + unit(random);
+            c.r = unit(random) * 1.2f;
+            c.g = unit(random);
+            c.b = unit(random);
+            c.a = unit(random);
+            c.u = repeat(random);
+            c.v = repeat(random);
+        }
+        rm::raster::SetupTriangle t;
+        const rm::raster::Rect picture{0, 0, 53, 41};
+        if (!rm::raster::setupTriangle(v[0], v[1], v[2], picture, t) &&
+            !rm::raster::setupTriangle(v[0], v[2], v[1], picture, t))
+            continue;
+        t.texture = i % 3 == 0 ? nullptr : &texture;
+        t.translucent = i % 4 == 1;
+        ++drawn;
+        rm::raster::drawTriangle(t, four, tile, nullptr, rm::raster::Lanes::Four);
+        rm::raster::drawTriangle(t, eight, tile, nullptr, rm::raster::Lanes::Eight);
+    }
+    EXPECT_GT(drawn, 300);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 53; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * 53 + x;
+            ASSERT_EQ(four.color.pixels[at], eight.color.pixels[at]) << x << ", " << y;
+            ASSERT_EQ(four.depth[at], eight.depth[at]) << x << ", " << y;
+            const bool inTile = x >= tile.x0 && x < tile.x1 && y >= tile.y0 && y < tile.y1;
+            if (!inTile) ASSERT_EQ(eight.color.pixels[at], 0xFF5A5A5Au) << x << ", " << y;
+        }
+}
+
 namespace coarse {
 
 using rm::raster::CoarseDepth;

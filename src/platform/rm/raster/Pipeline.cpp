@@ -390,9 +390,9 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
             if (coarse.hides(bounds_[i])) continue;
             const SetupTriangle& t = *triangles_[i];
             if (t.translucent) {
-                drawTriangle(t, target, tile);
+                drawTriangle(t, target, tile, nullptr, lanes_);
             } else {
-                drawTriangle(t, target, tile, &spans);
+                drawTriangle(t, target, tile, &spans, lanes_);
                 coarse.update(t, spans);
             }
         }

@@ -20,6 +20,7 @@
 
 #include "platform/rm/raster/DrawList.h"
 #include "platform/rm/raster/FrameBuffer.h"
+#include "platform/rm/raster/SpanShading.h"
 #include "platform/rm/raster/ThreadPool.h"
 #include "platform/rm/raster/TriangleSetup.h"
 
@@ -49,6 +50,7 @@ private:
     void frontEnd(const DrawList& list, Chunk& chunk) const;
 
     std::unique_ptr<ThreadPool> pool_;
+    Lanes lanes_ = widestLanes();  // the processor's, asked once
     std::vector<ItemWork> work_;
     std::vector<Chunk> chunks_;
     // The triangles in drawing order, where the chunks keep them.

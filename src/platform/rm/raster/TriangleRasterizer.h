@@ -7,13 +7,14 @@
 //                  correct, modulated by the colour), then either a written
 //                  opaque pixel with its depth or, for a translucent triangle,
 //                  a blend (src * alpha + dst * (1 - alpha)) without a depth write.
-//                  Colours are mixed in 8-bit fixed point; with SSE2 four pixels
-//                  go at once, with the very same arithmetic as one at a time.
+//                  Colours are mixed in 8-bit fixed point; four or eight pixels
+//                  go at once (SpanShading), with the very same arithmetic as one at a time.
 //   RowSpans       what drawTriangle can report: the span of each row it
 //                  covered (lo > hi where none), rows y0 .. y0 + rows - 1
 
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/Rect.h"
+#include "platform/rm/raster/SpanShading.h"
 #include "platform/rm/raster/TriangleSetup.h"
 
 namespace rm::raster {
@@ -26,6 +27,7 @@ struct RowSpans {
     int hi[MaxRows];
 };
 
-void drawTriangle(const SetupTriangle& triangle, FrameBuffer& target, const Rect& tile, RowSpans* spans = nullptr);
+void drawTriangle(const SetupTriangle& triangle, FrameBuffer& target, const Rect& tile, RowSpans* spans = nullptr,
+                  Lanes lanes = Lanes::Four);
 
 }  // namespace rm::raster

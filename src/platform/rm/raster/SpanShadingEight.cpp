@@ -1,0 +1,178 @@
+#include "platform/rm/raster/SpanShading.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace rm::raster {
+
+#if defined(__x86_64__) || defined(__i386__)
+namespace {
+
+// Compiled for AVX2 whatever the build's flags: called only where the
+// processor has it (widestLanes). No FMA, so that every product is rounded
+// before its sum, as in the other paths. Each 256-bit register holds two
+// 128-bit halves laid out as the four-lane path lays out its registers:
+// pixels 0 .. 3 in the low half, 4 .. 7 in the high one.
+#define MRN3D_AVX2 gnu::target("avx2"), gnu::always_inline
+
+[[MRN3D_AVX2]] inline __m256i weight(float base, float step, __m256 d) {
+    const __m256 c = _mm256_add_ps(_mm256_set1_ps(base), _mm256_mul_ps(_mm256_set1_ps(step), d));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(256.0f)), _mm256_set1_ps(0.5f)));
+}
+
+// a - floor(a), 0 for what is not a number or lies far out.
+[[MRN3D_AVX2]] inline __m256 fraction(__m256 a) {
+    const __m256 inRange = _mm256_and_ps(_mm256_cmp_ps(a, _mm256_set1_ps(-1e9f), _CMP_GT_OQ),
+                                         _mm256_cmp_ps(a, _mm256_set1_ps(1e9f), _CMP_LT_OQ));
+    a = _mm256_and_ps(a, inRange);
+    __m256 whole = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(a));
+    whole = _mm256_sub_ps(whole, _mm256_and_ps(_mm256_cmp_ps(whole, a, _CMP_GT_OQ), _mm256_set1_ps(1.0f)));
+    const __m256 f = _mm256_sub_ps(a, whole);
+    return _mm256_andnot_ps(_mm256_cmp_ps(f, _mm256_set1_ps(1.0f), _CMP_GE_OQ), f);
+}
+
+// A texel column or row -1 .. size - 1 wrapped into the texture, and the one after it.
+[[MRN3D_AVX2]] inline __m256i wrap(__m256i i, int size, __m256i& next) {
+    const __m256i one = _mm256_set1_epi32(1), n = _mm256_set1_epi32(size), last = _mm256_sub_epi32(n, one);
+    const __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), i), _mm256_cmpgt_epi32(i, last));
+    i = _mm256_or_si256(_mm256_and_si256(out, last), _mm256_andnot_si256(out, i));
+    next = _mm256_add_epi32(i, one);
+    next = _mm256_andnot_si256(_mm256_cmpeq_epi32(next, n), next);
+    return i;
+}
+
+// Weights per pixel spread over its four 16-bit lanes: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
+[[MRN3D_AVX2]] inline void spread(__m256i w32, __m256i& lo, __m256i& hi) {
+    const __m256i w16 = _mm256_packs_epi32(w32, w32);
+    const __m256i pairs = _mm256_unpacklo_epi16(w16, w16);
+    lo = _mm256_unpacklo_epi32(pairs, pairs);
+    hi = _mm256_unpackhi_epi32(pairs, pairs);
+}
+
+// (a * (256 - wt) + b * wt + 128) >> 8 in 16-bit lanes.
+[[MRN3D_AVX2]] inline __m256i lerp(__m256i a, __m256i b, __m256i wt) {
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(full, wt)), _mm256_mullo_epi16(b, wt));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+
+[[MRN3D_AVX2]] inline __m256i gather(const std::uint32_t* texels, __m256i at) {
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4);
+}
+
+// The bilinear texels of eight pixels as 16-bit lanes, laid out like the colours.
+[[MRN3D_AVX2]] inline void sample(const RowStart& s, const Steps& k, const TextureView& tex, __m256 d, __m256i& lo,
+                                  __m256i& hi) {
+    const __m256 w = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set1_ps(s.w), _mm256_mul_ps(_mm256_set1_ps(k.w), d)));
+    const __m256 u = _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(s.u), _mm256_mul_ps(_mm256_set1_ps(k.u), d)), w);
+    const __m256 v = _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(s.v), _mm256_mul_ps(_mm256_set1_ps(k.v), d)), w);
+    const __m256i half = _mm256_set1_epi32(128);
+    const __m256i fx =
+        _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(fraction(u), _mm256_set1_ps(tex.fwidth * 256.0f))), half);
+    const __m256i fy =
+        _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(fraction(v), _mm256_set1_ps(tex.fheight * 256.0f))), half);
+    __m256i x1, y1;
+    const __m256i x0 = wrap(_mm256_srai_epi32(fx, 8), tex.width, x1);
+    const __m256i y0 = wrap(_mm256_srai_epi32(fy, 8), tex.height, y1);
+    const __m256i width = _mm256_set1_epi32(tex.width);
+    const __m256i row0 = _mm256_mullo_epi32(y0, width), row1 = _mm256_mullo_epi32(y1, width);
+    const __m256i a00 = gather(tex.texels, _mm256_add_epi32(row0, x0));
+    const __m256i a10 = gather(tex.texels, _mm256_add_epi32(row0, x1));
+    const __m256i a01 = gather(tex.texels, _mm256_add_epi32(row1, x0));
+    const __m256i a11 = gather(tex.texels, _mm256_add_epi32(row1, x1));
+    const __m256i mask8 = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
+    __m256i wxLo, wxHi, wyLo, wyHi;
+    spread(_mm256_and_si256(fx, mask8), wxLo, wxHi);
+    spread(_mm256_and_si256(fy, mask8), wyLo, wyHi);
+    const __m256i topLo = lerp(_mm256_unpacklo_epi8(a00, zero), _mm256_unpacklo_epi8(a10, zero), wxLo);
+    const __m256i topHi = lerp(_mm256_unpackhi_epi8(a00, zero), _mm256_unpackhi_epi8(a10, zero), wxHi);
+    const __m256i botLo = lerp(_mm256_unpacklo_epi8(a01, zero), _mm256_unpacklo_epi8(a11, zero), wxLo);
+    const __m256i botHi = lerp(_mm256_unpackhi_epi8(a01, zero), _mm256_unpackhi_epi8(a11, zero), wxHi);
+    lo = lerp(topLo, botLo, wyLo);
+    hi = lerp(topHi, botHi, wyHi);
+}
+
+// Eight neighbouring pixels x .. x + 7, those in `pass` written. Partial: a
+// group at the span's end, read and written only in `pass` (the pixels after
+// the span may belong to a tile another thread draws).
+template <bool Textured, bool Blend, bool Partial>
+[[MRN3D_AVX2]] inline void shadeEight(const RowStart& s, const Steps& k, const TextureView& tex, int x, __m256 d,
+                                      __m256 depths, __m256 pass, std::uint32_t* row, float* drow) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(256);
+    const __m256i bg = _mm256_packs_epi32(weight(s.b, k.b, d), weight(s.g, k.g, d));
+    const __m256i r0 = _mm256_packs_epi32(weight(s.r, k.r, d), zero);
+    const __m256i bgi = _mm256_unpacklo_epi16(bg, _mm256_srli_si256(bg, 8));
+    const __m256i ri = _mm256_unpacklo_epi16(r0, zero);
+    __m256i colLo = _mm256_unpacklo_epi32(bgi, ri), colHi = _mm256_unpackhi_epi32(bgi, ri);
+    colLo = _mm256_min_epi16(_mm256_max_epi16(colLo, zero), full);
+    colHi = _mm256_min_epi16(_mm256_max_epi16(colHi, zero), full);
+
+    __m256i texLo = _mm256_set1_epi16(255), texHi = texLo;
+    if constexpr (Textured) sample(s, k, tex, d, texLo, texHi);
+    const __m256i half = _mm256_set1_epi16(128);
+    __m256i outLo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(texLo, colLo), half), 8);
+    __m256i outHi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(texHi, colHi), half), 8);
+    const __m256i lanes = _mm256_castps_si256(pass);
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    if constexpr (Blend) {
+        const __m256i old = Partial ? _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), lanes)
+                                    : _mm256_loadu_si256(at);
+        __m256i aLo, aHi;
+        spread(_mm256_min_epi16(_mm256_max_epi16(weight(s.a, k.a, d), zero), _mm256_set1_epi32(256)), aLo, aHi);
+        const __m256i dstLo = _mm256_unpacklo_epi8(old, zero), dstHi = _mm256_unpackhi_epi8(old, zero);
+        outLo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(outLo, aLo),
+                                                                    _mm256_mullo_epi16(dstLo, _mm256_sub_epi16(full, aLo))),
+                                                   half),
+                                  8);
+        outHi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(outHi, aHi),
+                                                                    _mm256_mullo_epi16(dstHi, _mm256_sub_epi16(full, aHi))),
+                                                   half),
+                                  8);
+    }
+    const __m256i out = _mm256_or_si256(_mm256_packus_epi16(outLo, outHi), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    if constexpr (Partial) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), lanes, out);
+        if constexpr (!Blend) _mm256_maskstore_ps(drow + x, lanes, depths);
+    } else {
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), out, lanes));
+        if constexpr (!Blend) _mm256_storeu_ps(drow + x, _mm256_blendv_ps(_mm256_loadu_ps(drow + x), depths, pass));
+    }
+}
+
+// The whole span, eight pixels at a time; a short group at its end masked.
+template <bool Textured, bool Blend>
+[[gnu::target("avx2")]] int shadeSpan(const RowStart& s, const Steps& k, const TextureView& tex, int x, int x1,
+                                      std::uint32_t* row, float* drow) {
+    const __m256 base = _mm256_set1_ps(s.depth), slope = _mm256_set1_ps(k.depth);
+    const __m256 laneOffsets = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i laneNumbers = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    for (; x <= x1; x += 8) {
+        const __m256 d = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x - s.x0)), laneOffsets);
+        const __m256 depths = _mm256_add_ps(base, _mm256_mul_ps(slope, d));
+        if (x + 7 <= x1) {
+            const __m256 pass = _mm256_cmp_ps(depths, _mm256_loadu_ps(drow + x), _CMP_GT_OQ);
+            if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend, false>(s, k, tex, x, d, depths, pass, row, drow);
+        } else {
+            const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(x1 - x + 1), laneNumbers);
+            const __m256 old = _mm256_maskload_ps(drow + x, inside);
+            const __m256 pass = _mm256_and_ps(_mm256_cmp_ps(depths, old, _CMP_GT_OQ), _mm256_castsi256_ps(inside));
+            if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend, true>(s, k, tex, x, d, depths, pass, row, drow);
+        }
+    }
+    return x1 + 1;
+}
+
+#undef MRN3D_AVX2
+
+}  // namespace
+
+SpanShader eightLaneShader(bool textured, bool blend) {
+    if (textured) return blend ? shadeSpan<true, true> : shadeSpan<true, false>;
+    return blend ? shadeSpan<false, true> : shadeSpan<false, false>;
+}
+#else
+SpanShader eightLaneShader(bool, bool) { return nullptr; }
+#endif
+
+}  // namespace rm::raster
