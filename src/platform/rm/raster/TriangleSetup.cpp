@@ -8,11 +8,11 @@ namespace rm::raster {
 namespace {
 
 struct PlaneMaker {
-    double x0, y0, e1x, e1y, e2x, e2y, det, refX, refY;
+    double x0, y0, e1x, e1y, e2x, e2y, inverseDet, refX, refY;
     Plane make(float f0, float f1, float f2) const {
         const double d1 = double(f1) - f0, d2 = double(f2) - f0;
-        const double dfdx = (d1 * e2y - d2 * e1y) / det;
-        const double dfdy = (d2 * e1x - d1 * e2x) / det;
+        const double dfdx = (d1 * e2y - d2 * e1y) * inverseDet;
+        const double dfdy = (d2 * e1x - d1 * e2x) * inverseDet;
         return {static_cast<float>(f0 + dfdx * (refX - x0) + dfdy * (refY - y0)), static_cast<float>(dfdx),
                 static_cast<float>(dfdy)};
     }
@@ -71,7 +71,7 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.e1y = (Y[1] - Y[0]) * s;
     pm.e2x = (X[2] - X[0]) * s;
     pm.e2y = (Y[2] - Y[0]) * s;
-    pm.det = double(area2) * s * s;
+    pm.inverseDet = 1.0 / (double(area2) * s * s);
     pm.refX = t.minX + 0.5;
     pm.refY = t.minY + 0.5;
     t.depth = pm.make(v0.depth, v1.depth, v2.depth);
