@@ -240,34 +240,30 @@ using CornerSums = std::vector<Vector>;
 // Faces whose corners at one vertex refer to the same normal are one smooth
 // surface there; a face with a normal of its own stays flat.
 CornerSums sumsBySharedNormal(const MeshData& data, const std::vector<Vector>& faceNormals) {
-    // (vertex, old normal) of every corner, with its face, each face once per pair.
+    // Every corner under its (vertex, old normal) pair; sorted, the corners of
+    // one pair lie together, their faces in ascending order.
     struct Use {
         std::uint64_t key;
         std::uint32_t face;
+        std::uint32_t corner;
         auto operator<=>(const Use&) const = default;
     };
-    auto keyOf = [](const Corner& c) { return (std::uint64_t{c.vertex} << 32) | c.normal; };
     std::vector<Use> uses;
     uses.reserve(data.corners.size());
     for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
         const FaceRecord& f = data.faces[fi];
-        for (std::uint32_t k = 0; k < f.cornerCount; ++k) uses.push_back({keyOf(data.corners[f.firstCorner + k]), fi});
+        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c)
+            uses.push_back({(std::uint64_t{data.corners[c].vertex} << 32) | data.corners[c].normal, fi, c});
     }
     std::sort(uses.begin(), uses.end());
-    uses.erase(std::unique(uses.begin(), uses.end()), uses.end());
-    std::vector<std::uint64_t> keys;
-    std::vector<Vector> sums;
-    for (const Use& u : uses) {
-        if (keys.empty() || keys.back() != u.key) {
-            keys.push_back(u.key);
-            sums.emplace_back();
-        }
-        sums.back() += faceNormals[u.face];
-    }
     CornerSums out(data.corners.size());
-    for (std::size_t c = 0; c < data.corners.size(); ++c) {
-        const auto it = std::lower_bound(keys.begin(), keys.end(), keyOf(data.corners[c]));
-        out[c] = sums[static_cast<std::size_t>(it - keys.begin())];
+    for (std::size_t first = 0; first < uses.size();) {
+        std::size_t end = first;
+        Vector sum{};
+        // Each face once per pair, even when it visits the vertex twice.
+        for (; end < uses.size() && uses[end].key == uses[first].key; ++end)
+            if (end == first || uses[end].face != uses[end - 1].face) sum += faceNormals[uses[end].face];
+        for (; first < end; ++first) out[uses[first].corner] = sum;
     }
     return out;
 }
@@ -315,18 +311,37 @@ CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& fac
     return out;
 }
 
+// The geometric unit normal of each face, as the rasterizer makes it, without
+// triangulating the faces.
+std::vector<Vector> faceNormalsOf(const MeshData& data) {
+    std::vector<Vector> normals(data.faces.size());
+    std::vector<Vector> points;
+    for (std::size_t fi = 0; fi < data.faces.size(); ++fi) {
+        const FaceRecord& f = data.faces[fi];
+        if (f.cornerCount < 3) continue;
+        points.clear();
+        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c)
+            points.push_back(data.vertices[data.corners[c].vertex]);
+        normals[fi] = normalized(raster::polygonNormal(points));
+    }
+    return normals;
+}
+
 }  // namespace
 
 void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
-    const std::vector<Vector>& faceNormals = prepared().faceNormals;
+    const std::vector<Vector> faceNormals = prepared_ ? prepared_->faceNormals : faceNormalsOf(data_);
     const CornerSums sums = (flags & generate_normals::UseCreaseAngle)
                                 ? sumsWithinCrease(data_, faceNormals, creaseAngle)
                                 : sumsBySharedNormal(data_, faceNormals);
 
     std::vector<Vector> newNormals;
     newNormals.reserve(data_.vertices.size());
-    // Per vertex, the normals made for it so far (index into newNormals), to share equal ones.
-    std::vector<std::vector<std::uint32_t>> madeFor(data_.vertices.size());
+    // The normals made for each vertex so far, to share equal ones: the last
+    // one made for it, and before each made normal the one made before it.
+    std::vector<std::int32_t> lastMade(data_.vertices.size(), -1);
+    std::vector<std::int32_t> madeBefore;
+    madeBefore.reserve(data_.vertices.size());
     for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
         const FaceRecord& f = data_.faces[fi];
         const Vector own = faceNormals[fi];
@@ -335,20 +350,16 @@ void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
             const Vector sum = own == Vector{} ? Vector{} : sums[f.firstCorner + k];
             // Nearly cancelling neighbours: keep the face's own.
             const Vector n = length(sum) < 1e-6f ? own : normalized(sum);
-            std::uint32_t index = 0;
-            bool found = false;
-            for (std::uint32_t made : madeFor[c.vertex])
-                if (newNormals[made] == n) {
-                    index = made;
-                    found = true;
-                    break;
-                }
-            if (!found) {
-                index = static_cast<std::uint32_t>(newNormals.size());
+            std::int32_t index = lastMade[c.vertex];
+            while (index >= 0 && !(newNormals[static_cast<std::size_t>(index)] == n))
+                index = madeBefore[static_cast<std::size_t>(index)];
+            if (index < 0) {
+                index = static_cast<std::int32_t>(newNormals.size());
                 newNormals.push_back(n);
-                madeFor[c.vertex].push_back(index);
+                madeBefore.push_back(lastMade[c.vertex]);
+                lastMade[c.vertex] = index;
             }
-            c.normal = index;
+            c.normal = static_cast<std::uint32_t>(index);
         }
     }
     data_.normals = std::move(newNormals);
