@@ -11,20 +11,31 @@ template <typename T>
 void purge(std::vector<std::weak_ptr<T>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
 }
+
+// Appends to a list of weak references, dropping the expired ones whenever the
+// list has doubled since the last time: with many live objects a purge every
+// few additions would scan them all again and again.
+template <typename T, typename U>
+void append(std::vector<std::weak_ptr<T>>& list, std::size_t& purgeAt, const std::shared_ptr<U>& object) {
+    constexpr std::size_t fewest = 64;
+    if (list.size() >= purgeAt) {
+        purge(list);
+        purgeAt = std::max(fewest, 2 * list.size());
+    }
+    list.push_back(object);
+}
 }  // namespace
 
 Root::Root() = default;
 Root::~Root() = default;
 
 void Root::keep(const std::shared_ptr<Object>& object) {
-    if (objects_.size() > 64 && objects_.size() % 64 == 0) purge(objects_);
-    objects_.push_back(object);
+    append(objects_, objectsPurgeAt_, object);
 }
 
 std::shared_ptr<Frame> Root::createFrame(const std::shared_ptr<Frame>& parent) {
     auto frame = Frame::create(parent);
-    if (frames_.size() > 64 && frames_.size() % 64 == 0) purge(frames_);
-    frames_.push_back(frame);
+    append(frames_, framesPurgeAt_, frame);
     keep(frame);
     return frame;
 }

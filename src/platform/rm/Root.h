@@ -110,6 +110,7 @@ private:
     std::vector<std::weak_ptr<Frame>> frames_;
     std::vector<std::weak_ptr<Viewport>> viewports_;
     std::vector<std::weak_ptr<Object>> objects_;
+    std::size_t framesPurgeAt_ = 64, objectsPurgeAt_ = 64;
 };
 
 }  // namespace rm
