@@ -85,15 +85,16 @@ public:
     // Sets the run of elements (first .. first + n - 1, rest...) along the
     // first index from n values; such a run lies side by side in memory. Either
     // end outside the bounds raises the subscript error before anything is set.
-    template <typename... Rest>
-    [[gnu::always_inline]] void setRun(long first, std::span<const T> values, Rest... rest) {
+    // A run of a fixed length is copied as a few moves.
+    template <std::size_t N, typename... Rest>
+    [[gnu::always_inline]] void setRun(long first, std::span<const T, N> values, Rest... rest) {
         if (values.empty()) return;
         const std::size_t start = offset(first, rest...);
         // The run's far end differs from its start in the first index only.
         if (static_cast<std::size_t>(first - bounds_[0].lower) + values.size() > extents_[0])
             throw RuntimeError(err::Subscript);
         ++generation_;
-        std::copy(values.begin(), values.end(), cells_.begin() + static_cast<std::ptrdiff_t>(start));
+        std::copy_n(values.data(), values.size(), cells_.data() + start);
     }
 
     long lower(std::size_t dim = 0) const { return bounds_.at(dim).lower; }
@@ -121,15 +122,15 @@ private:
     template <typename... Index>
     std::size_t offset(Index... index) const {
         static_assert(sizeof...(Index) == Rank, "wrong number of indexes");
-        const std::array<long, Rank> at{static_cast<long>(index)...};
-        std::size_t result = 0;
-        for (std::size_t d = 0; d < Rank; ++d) {
-            // One unsigned compare catches both sides of the bounds.
-            const auto fromLower = static_cast<std::size_t>(at[d] - bounds_[d].lower);
-            if (fromLower >= extents_[d]) throw RuntimeError(err::Subscript);
-            result += fromLower * strides_[d];
-        }
-        return result;
+        return offsetOf(std::make_index_sequence<Rank>{}, static_cast<long>(index)...);
+    }
+    // Unrolled over the dimensions: every element access goes through here.
+    template <std::size_t... D, typename... Index>
+    [[gnu::always_inline]] std::size_t offsetOf(std::index_sequence<D...>, Index... at) const {
+        // One unsigned compare catches both sides of the bounds.
+        const std::array<std::size_t, Rank> fromLower{static_cast<std::size_t>(at - bounds_[D].lower)...};
+        if (((fromLower[D] >= extents_[D]) || ...)) throw RuntimeError(err::Subscript);
+        return ((fromLower[D] * strides_[D]) + ...);
     }
 
     std::array<Bounds, Rank> bounds_{};
