@@ -1,6 +1,7 @@
 #include "shell/PlanLoad.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -31,9 +32,11 @@ std::optional<vb::RecordFile> openPlanFile(const Shared& s, const char* extensio
 // `emptyWhenZero`: an end of 0 makes the section empty (".M1" only).
 // Every test and counter update is a step of its own. A test that fails and
 // is ignored ends the section, so that a walk always comes to an end.
-template <typename Take>
+// `takeAll` may take every item of a record read at once, when no item step
+// could fail, and says whether it did; otherwise the items go one by one.
+template <typename Take, typename TakeAll>
 bool walkSection(const vb::Steps& step, const vb::RecordFile& file, Integer& b, Integer end, bool emptyWhenZero,
-                 const PlanRec*& record, Take take) {
+                 const PlanRec*& record, Take take, TakeAll takeAll) {
     static constexpr PlanRec Empty{};
     Integer r = 1;
     for (;;) {
@@ -46,8 +49,9 @@ bool walkSection(const vb::Steps& step, const vb::RecordFile& file, Integer& b, 
                 record = &file.view(vb::add16(b, r));
             }))
             return false;
-        for (int item = 1; item <= PlanItemsPerRecord; ++item)
-            if (!step([&] { take(item); })) return false;
+        if (!takeAll(*record))
+            for (int item = 1; item <= PlanItemsPerRecord; ++item)
+                if (!step([&] { take(item); })) return false;
         bool more = false;
         if (!step(more, [&] { return r < vb::sub16(end, b); })) return false;
         if (!more) break;
@@ -64,8 +68,33 @@ void takeItem(const PlanRec& record, int item, vb::Table<Integer, 3>& table, Int
     const PlanItem values = planItem(record, item);
     if (vb::abs16(fieldOf(values, 5)) < 1) return;
     const Integer c = count;
-    table.setRun(1, std::span<const Integer>(std::span<const Integer, Fields>(values.data(), Fields)), storey, c);
+    table.setRun(1, std::span<const Integer, Fields>(values.data(), Fields), storey, c);
     count = vb::add16(c, 1);
+}
+
+// Every item of a record as takeItem takes them, when none of them can fail:
+// each one's field 5 has a magnitude, and the count stays within the table
+// however many of them are kept. Otherwise false, with nothing taken.
+template <std::size_t Fields>
+bool takeRecord(const PlanRec& record, vb::Table<Integer, 3>& table, Integer& count, int storey) {
+    const long first = count;
+    if (Fields > static_cast<std::size_t>(table.upper(0)) || table.lower(0) > 1 || storey < table.lower(1) ||
+        storey > table.upper(1) || first < table.lower(2) || first + PlanItemsPerRecord - 1 > table.upper(2))
+        return false;
+    std::array<PlanItem, PlanItemsPerRecord> items;
+    for (int item = 1; item <= PlanItemsPerRecord; ++item) {
+        items[static_cast<std::size_t>(item - 1)] = planItem(record, item);
+        if (fieldOf(items[static_cast<std::size_t>(item - 1)], 5) == std::numeric_limits<Integer>::min())
+            return false;
+    }
+    Integer c = count;
+    for (const PlanItem& values : items) {
+        if (fieldOf(values, 5) == 0) continue;
+        table.setRun(1, std::span<const Integer, Fields>(values.data(), Fields), storey, c);
+        ++c;
+    }
+    count = c;
+    return true;
 }
 
 // The sections of one kind (1 walls, 2 symbols, 3 rooms) of every storey, each
@@ -79,9 +108,10 @@ bool takeSections(const vb::Steps& step, const vb::RecordFile& file, const PlanR
         // each item asks again and fails as it would.
         Integer* count = nullptr;
         if (!step([&] { count = &counts(st); })) return false;
-        const bool more = walkSection(step, file, b, end, true, record, [&](int item) {
-            takeItem<Fields>(*record, item, table, count ? *count : counts(st), st);
-        });
+        const bool more = walkSection(
+            step, file, b, end, true, record,
+            [&](int item) { takeItem<Fields>(*record, item, table, count ? *count : counts(st), st); },
+            [&](const PlanRec& read) { return count && takeRecord<Fields>(read, table, *count, st); });
         if (!more) return false;
     }
     return true;
@@ -150,9 +180,9 @@ void loadRoofFile(Shared& s, const vb::Steps& step) {
         const PlanItem values = planItem(*record, item);
         if (fieldOf(values, 7) <= 0) return;
         const Integer c = s.YaneDataCnt;
-        s.YaneDataTbl.setRun(1, std::span<const Integer>(values), c);
+        s.YaneDataTbl.setRun(1, std::span<const Integer, PlanFieldsPerItem>(values), c);
         s.YaneDataCnt = vb::add16(c, 1);
-    });
+    }, [](const PlanRec&) { return false; });
     if (done) (void)step([&] { file->close(); });
 }
 
