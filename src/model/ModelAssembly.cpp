@@ -38,14 +38,16 @@ vb::Integer foundStep() {
     return found >= 500 ? vb::Integer{450} : vb::sub16(found, 50);
 }
 
-// The model frame with its four group meshes, at the start position.
+// The model frame with its four group meshes, at the start position. The
+// fittings go in as they are: nothing builds on them after this, so a copy
+// would only cost the time of copying every fitting.
 void assembleModel(model::Assembly& a) {
     ModelBuild& b = a.b;
     b.BildFrame = a.dx.CreateFrame();
     b.BildFrame->addVisual(a.GroundMesh);
     b.BildFrame->addVisual(a.StructMesh);
     b.BildFrame->addVisual(a.RoofMesh);
-    b.BildFrame->addVisual(a.FitMesh->clone());
+    b.BildFrame->addVisual(a.FitMesh);
     b.BildFrame->setPosition(nullptr, 0.0f, -20.0f, static_cast<float>(50.0 * std::sqrt(2.0)));
 }
 
