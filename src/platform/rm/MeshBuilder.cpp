@@ -268,6 +268,29 @@ CornerSums sumsBySharedNormal(const MeshData& data, const std::vector<Vector>& f
     return out;
 }
 
+// The same, at once where no two faces share a normal (flat faces, each with
+// a normal of its own): then every corner sums its own face alone.
+CornerSums sumsBySharedNormalFast(const MeshData& data, const std::vector<Vector>& faceNormals) {
+    constexpr std::uint32_t unused = UINT32_MAX;
+    std::vector<std::uint32_t> faceOfNormal(data.normals.size(), unused);
+    for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
+        const FaceRecord& f = data.faces[fi];
+        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c) {
+            const std::uint32_t n = data.corners[c].normal;
+            if (n >= faceOfNormal.size() || (faceOfNormal[n] != unused && faceOfNormal[n] != fi))
+                return sumsBySharedNormal(data, faceNormals);
+            faceOfNormal[n] = fi;
+        }
+    }
+    CornerSums out(data.corners.size());
+    for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
+        const FaceRecord& f = data.faces[fi];
+        // Added onto zero as in the general case, which makes a -0 a +0.
+        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c) out[c] += faceNormals[fi];
+    }
+    return out;
+}
+
 // Faces that share a vertex are one smooth surface there when their normals
 // lie within the crease angle.
 CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& faceNormals, float creaseAngle) {
@@ -333,7 +356,7 @@ void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
     const std::vector<Vector> faceNormals = prepared_ ? prepared_->faceNormals : faceNormalsOf(data_);
     const CornerSums sums = (flags & generate_normals::UseCreaseAngle)
                                 ? sumsWithinCrease(data_, faceNormals, creaseAngle)
-                                : sumsBySharedNormal(data_, faceNormals);
+                                : sumsBySharedNormalFast(data_, faceNormals);
 
     std::vector<Vector> newNormals;
     newNormals.reserve(data_.vertices.size());
