@@ -21,11 +21,20 @@ void checkIndex(long index, std::size_t count, const char* what) {
 }
 
 // Room for `extra` more items. Grows at least twofold, so that a group mesh
-// that many small pieces are appended to is copied a bounded number of times.
+// that many small pieces are appended to is copied a bounded number of times,
+// and starts with room for a small piece, so that the many small meshes of a
+// build do not grow each list from a single item.
 template <class T>
 void reserveMore(std::vector<T>& items, std::size_t extra) {
+    constexpr std::size_t smallPiece = 16;
     const std::size_t needed = items.size() + extra;
-    if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
+    if (needed > items.capacity()) items.reserve(std::max({needed, 2 * items.capacity(), smallPiece}));
+}
+
+template <class T>
+void pushBack(std::vector<T>& items, T item) {
+    reserveMore(items, 1);
+    items.push_back(std::move(item));
 }
 
 // Appends src to dst (src must not be dst), each vertex and normal moved by
@@ -76,8 +85,8 @@ MeshBuilder::MeshBuilder() = default;
 MeshBuilder::~MeshBuilder() = default;
 
 int MeshBuilder::addVertex(float x, float y, float z) {
-    data_.vertices.push_back({x, y, z});
-    data_.textureCoordinates.push_back({});
+    pushBack(data_.vertices, {x, y, z});
+    pushBack(data_.textureCoordinates, {});
     geometryChanged();
     return static_cast<int>(data_.vertices.size() - 1);
 }
@@ -94,7 +103,7 @@ void MeshBuilder::setVertex(long index, float x, float y, float z) {
 }
 
 int MeshBuilder::addNormal(float x, float y, float z) {
-    data_.normals.push_back({x, y, z});
+    pushBack(data_.normals, {x, y, z});
     return static_cast<int>(data_.normals.size() - 1);
 }
 
@@ -121,7 +130,7 @@ TextureCoordinates MeshBuilder::textureCoordinates(long vertex) const {
 Face MeshBuilder::createFace() {
     FaceRecord f;
     f.firstCorner = static_cast<std::uint32_t>(data_.corners.size());
-    data_.faces.push_back(std::move(f));
+    pushBack(data_.faces, std::move(f));
     geometryChanged();
     return Face(shared_from_this(), data_.faces.size() - 1);
 }
@@ -146,10 +155,11 @@ void MeshBuilder::appendCorner(std::size_t faceIndex, Corner corner) {
     if (f.firstCorner + f.cornerCount != data_.corners.size()) {
         // Not the last run of corners: move this face's corners to the end first.
         const auto newFirst = static_cast<std::uint32_t>(data_.corners.size());
+        reserveMore(data_.corners, f.cornerCount + 1);
         for (std::uint32_t i = 0; i < f.cornerCount; ++i) data_.corners.push_back(data_.corners[f.firstCorner + i]);
         f.firstCorner = newFirst;
     }
-    data_.corners.push_back(corner);
+    pushBack(data_.corners, corner);
     ++f.cornerCount;
     geometryChanged();
 }
