@@ -15,12 +15,12 @@ using elements::PieceVertices;
 using elements::WallLine;
 using elements::WallPiece;
 
-// Translates and finishes a piece built by the caller, then appends it to MBuild.
+// Translates and finishes a piece built by the caller, then moves it into MBuild.
 void placeAndFinish(ModelBuild& b, rm::MeshBuilder& piece, const WallPiece& wp, const WallLine& line,
                     const PieceVertices& vertices, float POX, float POH, float POY) {
     piece.translate(POX, POH, POY);
     elements::finishPiece(b, piece, wp.roomKind, line, vertices);
-    b.MBuild->addMeshBuilder(piece, 0);
+    b.MBuild->takeMeshBuilder(piece);
 }
 
 }  // namespace

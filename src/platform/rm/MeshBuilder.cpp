@@ -221,6 +221,19 @@ void MeshBuilder::addMeshBuilder(const MeshBuilder& source, std::uint32_t /*flag
     geometryChanged();
 }
 
+void MeshBuilder::takeMeshBuilder(MeshBuilder& source) {
+    if (&source == this) {
+        addMeshBuilder(source);
+        return;
+    }
+    if (data_.vertices.empty() && data_.normals.empty() && data_.faces.empty())
+        data_ = std::move(source.data_);
+    else
+        appendData(data_, source.data_, nullptr, nullptr);
+    source.empty();
+    geometryChanged();
+}
+
 void MeshBuilder::addFrame(const Frame& frame) {
     MeshData added;
     addFrameContents(added, frame, Matrix::identity());

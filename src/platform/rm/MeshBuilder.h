@@ -13,7 +13,9 @@
 //     setColor (packed, with alpha), setColorRGB (alpha 1), setTexture, setMaterial
 //   Whole mesh:
 //     translate, addMeshBuilder (appends a copy of another builder with all its
-//     attributes; the source is unchanged), addFrame (appends the visuals of a
+//     attributes; the source is unchanged), takeMeshBuilder (the same for a
+//     piece that is done with: the source is left empty, and an empty builder
+//     takes over its lists instead of copying them), addFrame (appends the visuals of a
 //     frame hierarchy in that frame's coordinates), clone, empty, generateNormals
 //   For the rasterizer: data, prepared (triangles and face normals, cached)
 //
@@ -92,6 +94,7 @@ public:
 
     void translate(float dx, float dy, float dz);
     void addMeshBuilder(const MeshBuilder& source, std::uint32_t flags = 0);
+    void takeMeshBuilder(MeshBuilder& source);
     void addFrame(const Frame& frame);
     std::shared_ptr<MeshBuilder> clone() const;
     void empty();

@@ -181,6 +181,61 @@ TEST(MeshBuilder, AddMeshBuilderAppendsEverythingAndLeavesTheSourceUnchanged) {
     EXPECT_EQ(part->face(3).vertexIndex(0), 5);
 }
 
+// Taking a finished piece gives what copying it gives, into an empty builder
+// (which takes over the piece's lists) and into one that holds faces already.
+TEST(MeshBuilder, TakeMeshBuilderGivesWhatAddingGivesAndEmptiesTheSource) {
+    rm::Root root;
+    auto tex = root.createTexture(1, 1, {0xFF112233u});
+    const auto makePart = [&] {
+        auto part = root.createMeshBuilder();
+        for (int i = 0; i < 4; ++i) {
+            part->addVertex(float(i), float(i * i), 1);
+            part->setTextureCoordinates(i, 0.25f * i, 0.5f);
+        }
+        addFace2(*part, {0, 1, 2, 3});
+        part->face(0).setTexture(tex);
+        part->face(1).setColor(rm::packColor(0, 1, 0, 0.5f));
+        part->generateNormals(0, 0);
+        return part;
+    };
+    for (const bool destinationHoldsAFace : {false, true}) {
+        SCOPED_TRACE(destinationHoldsAFace ? "into a builder with a face" : "into an empty builder");
+        const auto makeDestination = [&] {
+            auto mb = root.createMeshBuilder();
+            if (destinationHoldsAFace) {
+                for (int i = 0; i < 3; ++i) mb->addVertex(9, float(i), 9);
+                addFace2(*mb, {0, 1, 2});
+            }
+            return mb;
+        };
+        auto copied = makeDestination(), taken = makeDestination();
+        auto part = makePart();
+        copied->addMeshBuilder(*part);
+        taken->takeMeshBuilder(*part);
+
+        EXPECT_EQ(part->vertexCount(), 0);
+        EXPECT_EQ(part->normalCount(), 0);
+        EXPECT_EQ(part->faceCount(), 0);
+        ASSERT_EQ(taken->faceCount(), copied->faceCount());
+        EXPECT_EQ(taken->data().vertices, copied->data().vertices);
+        EXPECT_EQ(taken->data().normals, copied->data().normals);
+        EXPECT_EQ(taken->data().textureCoordinates, copied->data().textureCoordinates);
+        for (int f = 0; f < copied->faceCount(); ++f) {
+            rm::Face t = taken->face(f), c = copied->face(f);
+            ASSERT_EQ(t.vertexCount(), c.vertexCount());
+            for (int k = 0; k < c.vertexCount(); ++k) {
+                EXPECT_EQ(t.vertexIndex(k), c.vertexIndex(k));
+                EXPECT_EQ(t.normalIndex(k), c.normalIndex(k));
+            }
+            EXPECT_EQ(t.packedColor(), c.packedColor());
+            EXPECT_EQ(t.texture(), c.texture());
+        }
+        // The emptied source builds on from nothing and leaves the taken faces alone.
+        EXPECT_EQ(part->addVertex(5, 5, 5), 0);
+        EXPECT_EQ(taken->data().vertices, copied->data().vertices);
+    }
+}
+
 TEST(MeshBuilder, CloneIsAnIndependentCopy) {
     auto mb = rm::MeshBuilder::create();
     mb->addVertex(1, 1, 1);
