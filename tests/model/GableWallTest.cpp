@@ -48,7 +48,7 @@ fixtures::Plan leanToHouse(int storey, const std::vector<GableLine>& gables, boo
     const Pitch pitch{top + RoofAboveWallTop, 0.4, plan.moduleLen};
     const double o = Overhang;
     RoofSketch roof(plan, static_cast<Int16>(storey), Origin);
-    const double high = pitch.at(House + o), low = pitch.at(-o);
+    const int high = pitch.at(House + o), low = pitch.at(-o);
     if (risesWest)
         roof.face({{-o, -o, high}, {House + o, -o, low}, {House + o, House + o, low}, {-o, House + o, high}},
                   {Verge, Eave, Verge, Ridge});

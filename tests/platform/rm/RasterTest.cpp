@@ -316,7 +316,9 @@ TEST(Raster, EightLanesDrawTheVeryPicturesOfFour) {
             ASSERT_EQ(four.color.pixels[at], eight.color.pixels[at]) << x << ", " << y;
             ASSERT_EQ(four.depth[at], eight.depth[at]) << x << ", " << y;
             const bool inTile = x >= tile.x0 && x < tile.x1 && y >= tile.y0 && y < tile.y1;
-            if (!inTile) ASSERT_EQ(eight.color.pixels[at], 0xFF5A5A5Au) << x << ", " << y;
+            if (!inTile) {
+                ASSERT_EQ(eight.color.pixels[at], 0xFF5A5A5Au) << x << ", " << y;
+            }
         }
 }
 
