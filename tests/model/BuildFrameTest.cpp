@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"five-sash window", [](auto& p) { setWindow(p, 2, 5030); }},
                       PlanCase{"sliding fitting code 99", [](auto& p) { setWindow(p, 2, 99); }},
                       PlanCase{"glazed code past the table", [](auto& p) { setWindow(p, 4, 99); }},
-                      PlanCase{"negative fitting spec", [](auto& p) { setWindow(p, 2, -40); }},
+                      PlanCase{"negative FitSpec", [](auto& p) { setWindow(p, 2, -40); }},
                       PlanCase{"walls of no thickness", [](auto& p) { p.wallThick = 0; }},
                       PlanCase{"foundation height 0", [](auto& p) { p.foundHeight = 0; }},
                       PlanCase{"room of no depth", [](auto& p) { p.storeys[0].rooms[0].y2 = 0; }},
