@@ -30,6 +30,12 @@ inline std::int64_t lastInside(std::int64_t a, std::int64_t k, double inverseA) 
     return x;
 }
 
+// Every plane's value at a pixel, all at once (the loop becomes a few wide
+// operations): base + dx * fx + dy * fy, summed in that order.
+inline void startValues(const Planes& p, float fx, float fy, float* out) {
+    for (int i = 0; i < Attributes; ++i) out[i] = p.base[i] + p.dx[i] * fx + p.dy[i] * fy;
+}
+
 // A colour component 0 .. 1 as a weight 0 .. 256.
 inline int toWeight(float c) {
     const int v = static_cast<int>(c * 256.0f + 0.5f);
@@ -81,7 +87,8 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
     }
     const int xl = std::max(t.minX, tile.x0), xr = std::min(t.maxX, tile.x1 - 1);
     const TextureView tex = Textured ? TextureView(*t.texture) : TextureView(emptyTexture());
-    const Steps k{t.depth.dx, t.r.dx, t.g.dx, t.b.dx, t.a.dx, t.invW.dx, t.uw.dx, t.vw.dx};
+    const float* dx = t.planes.dx;
+    const Steps k{dx[Depth], dx[Red], dx[Green], dx[Blue], dx[Alpha], dx[InvW], dx[UW], dx[VW]};
     const int stride = fb.color.stride;
     double inverseA[3];
     for (int e = 0; e < 3; ++e) inverseA[e] = t.A[e] != 0 ? 1.0 / static_cast<double>(t.A[e]) : 0.0;
@@ -99,13 +106,9 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
         }
         if (lo > hi) continue;
         const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
-        RowStart s{x0, t.depth.at(x0, y, t.minX, t.minY), t.r.at(x0, y, t.minX, t.minY), t.g.at(x0, y, t.minX, t.minY),
-                   t.b.at(x0, y, t.minX, t.minY), t.a.at(x0, y, t.minX, t.minY), 0, 0, 0};
-        if constexpr (Textured) {
-            s.w = t.invW.at(x0, y, t.minX, t.minY);
-            s.u = t.uw.at(x0, y, t.minX, t.minY);
-            s.v = t.vw.at(x0, y, t.minX, t.minY);
-        }
+        float at[Attributes];
+        startValues(t.planes, static_cast<float>(x0 - t.minX), static_cast<float>(y - t.minY), at);
+        const RowStart s{x0, at[Depth], at[Red], at[Green], at[Blue], at[Alpha], at[InvW], at[UW], at[VW]};
         std::uint32_t* row = fb.color.pixels.data() + static_cast<std::size_t>(y) * stride;
         float* drow = fb.depth.data() + static_cast<std::size_t>(y) * stride;
         int x = x0;

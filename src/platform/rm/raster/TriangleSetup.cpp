@@ -9,12 +9,13 @@ namespace {
 
 struct PlaneMaker {
     double x0, y0, e1x, e1y, e2x, e2y, inverseDet, refX, refY;
-    Plane make(float f0, float f1, float f2) const {
+    void make(Planes& p, Attribute at, float f0, float f1, float f2) const {
         const double d1 = double(f1) - f0, d2 = double(f2) - f0;
         const double dfdx = (d1 * e2y - d2 * e1y) * inverseDet;
         const double dfdy = (d2 * e1x - d1 * e2x) * inverseDet;
-        return {static_cast<float>(f0 + dfdx * (refX - x0) + dfdy * (refY - y0)), static_cast<float>(dfdx),
-                static_cast<float>(dfdy)};
+        p.base[at] = static_cast<float>(f0 + dfdx * (refX - x0) + dfdy * (refY - y0));
+        p.dx[at] = static_cast<float>(dfdx);
+        p.dy[at] = static_cast<float>(dfdy);
     }
 };
 
@@ -74,16 +75,17 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.inverseDet = 1.0 / (double(area2) * s * s);
     pm.refX = t.minX + 0.5;
     pm.refY = t.minY + 0.5;
-    t.depth = pm.make(v0.depth, v1.depth, v2.depth);
+    Planes& p = t.planes;
+    pm.make(p, Depth, v0.depth, v1.depth, v2.depth);
     t.nearest = std::max({v0.depth, v1.depth, v2.depth});
     t.farthest = std::min({v0.depth, v1.depth, v2.depth});
-    t.invW = pm.make(v0.invW, v1.invW, v2.invW);
-    t.uw = pm.make(v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);
-    t.vw = pm.make(v0.v * v0.invW, v1.v * v1.invW, v2.v * v2.invW);
-    t.r = pm.make(v0.r, v1.r, v2.r);
-    t.g = pm.make(v0.g, v1.g, v2.g);
-    t.b = pm.make(v0.b, v1.b, v2.b);
-    t.a = pm.make(v0.a, v1.a, v2.a);
+    pm.make(p, InvW, v0.invW, v1.invW, v2.invW);
+    pm.make(p, UW, v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);
+    pm.make(p, VW, v0.v * v0.invW, v1.v * v1.invW, v2.v * v2.invW);
+    pm.make(p, Red, v0.r, v1.r, v2.r);
+    pm.make(p, Green, v0.g, v1.g, v2.g);
+    pm.make(p, Blue, v0.b, v1.b, v2.b);
+    pm.make(p, Alpha, v0.a, v1.a, v2.a);
     return true;
 }
 

@@ -3,7 +3,8 @@
 // TriangleSetup: a screen triangle made ready for the inner loop.
 //   ScreenVertex    device x, y (pixels, y down), depth (1 front .. 0 back),
 //                   1/w and the attributes (colour affine; u/w, v/w perspective)
-//   Plane           value = base + dx * (px - minX) + dy * (py - minY) at pixel centres
+//   Planes          each attribute's value = base + dx * (px - minX) + dy * (py - minY)
+//                   at pixel centres
 //   SetupTriangle   three edge functions in 24.8 fixed point with the top-left
 //                   fill rule folded in (a pixel centre is inside when every
 //                   E = A * px + B * py + C >= 0), the pixel bounding box, the
@@ -34,13 +35,13 @@ struct ScreenVertex {
     float v = 0.0f;
 };
 
-struct Plane {
-    float base = 0.0f;
-    float dx = 0.0f;
-    float dy = 0.0f;
-    float at(int px, int py, int minX, int minY) const {
-        return base + dx * static_cast<float>(px - minX) + dy * static_cast<float>(py - minY);
-    }
+// The attribute planes side by side, in the order of SpanShading's Steps, so
+// that a row finds the start values of all of them at once.
+enum Attribute { Depth, Red, Green, Blue, Alpha, InvW, UW, VW, Attributes };
+struct Planes {
+    alignas(16) float base[Attributes];
+    alignas(16) float dx[Attributes];
+    alignas(16) float dy[Attributes];
 };
 
 inline constexpr int SubPixelBits = 8;
@@ -57,7 +58,7 @@ struct SetupTriangle {
     std::int64_t B[3];
     std::int64_t C[3];
     int minX, minY, maxX, maxY;  // inclusive box of the pixels whose centres the corners span
-    Plane depth, invW, uw, vw, r, g, b, a;
+    Planes planes;
     float nearest = 0.0f;   // the largest depth of the three corners
     float farthest = 0.0f;  // the smallest: no pixel of the triangle lies farther
     const Texture* texture = nullptr;
