@@ -12,23 +12,32 @@ struct Point2 {
 
 double turn(Point2 a, Point2 b, Point2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-// Drops the coordinate along which the normal is largest; the sign says how the
-// remaining two axes are oriented relative to the normal.
-std::vector<Point2> flatten(const std::vector<Vector>& points, Vector n, double& sign) {
+// The plane a polygon is flattened into: the coordinate along which the normal
+// is largest is dropped; the sign says how the remaining two axes are oriented
+// relative to the normal.
+enum class Plane { XY, YZ, ZX };
+
+Plane planeOf(Vector n, double& sign) {
     const float ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-    std::vector<Point2> out;
-    out.reserve(points.size());
     if (az >= ax && az >= ay) {
         sign = n.z >= 0 ? 1.0 : -1.0;
-        for (const Vector& p : points) out.push_back({p.x, p.y});
-    } else if (ax >= ay) {
-        sign = n.x >= 0 ? 1.0 : -1.0;
-        for (const Vector& p : points) out.push_back({p.y, p.z});
-    } else {
-        sign = n.y >= 0 ? 1.0 : -1.0;
-        for (const Vector& p : points) out.push_back({p.z, p.x});
+        return Plane::XY;
     }
-    return out;
+    if (ax >= ay) {
+        sign = n.x >= 0 ? 1.0 : -1.0;
+        return Plane::YZ;
+    }
+    sign = n.y >= 0 ? 1.0 : -1.0;
+    return Plane::ZX;
+}
+
+Point2 project(const Vector& p, Plane plane) {
+    switch (plane) {
+        case Plane::XY: return {p.x, p.y};
+        case Plane::YZ: return {p.y, p.z};
+        case Plane::ZX: break;
+    }
+    return {p.z, p.x};
 }
 
 bool insideTriangle(Point2 p, Point2 a, Point2 b, Point2 c, double sign) {
@@ -60,28 +69,41 @@ void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::v
             out.push_back(idx[i + 1]);
         }
     };
-    std::vector<std::uint32_t> idx(n);
-    for (std::size_t i = 0; i < n; ++i) idx[i] = static_cast<std::uint32_t>(i);
+    // Most faces are convex: their fan is made straight from the corners, with
+    // nothing allocated.
+    auto fanAll = [&] {
+        for (std::uint32_t i = 1; i + 1 < n; ++i) {
+            out.push_back(0);
+            out.push_back(i);
+            out.push_back(i + 1);
+        }
+    };
     if (n == 3 || normal == Vector{}) {
-        fan(idx);
+        fanAll();
         return;
     }
     // In the plane of the polygon, with the orientation of the normal:
     // ours (a front face seen from its front) turns with the sign of the
     // normal's dominant component; corners against it are reflex.
     double sign = 1.0;
-    const std::vector<Point2> p = flatten(points, normal, sign);
+    const Plane plane = planeOf(normal, sign);
     const double scale = std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z);
     const double eps = 1e-9 * scale;
     bool convex = true;
     for (std::size_t i = 0; i < n && convex; ++i)
-        if (sign * turn(p[i], p[(i + 1) % n], p[(i + 2) % n]) < -eps) convex = false;
+        if (sign * turn(project(points[i], plane), project(points[(i + 1) % n], plane),
+                        project(points[(i + 2) % n], plane)) < -eps)
+            convex = false;
     if (convex) {
-        fan(idx);
+        fanAll();
         return;
     }
+    std::vector<Point2> p;
+    p.reserve(n);
+    for (const Vector& v : points) p.push_back(project(v, plane));
+    std::vector<std::uint32_t> ring(n);
+    for (std::size_t i = 0; i < n; ++i) ring[i] = static_cast<std::uint32_t>(i);
     // Ear clipping.
-    std::vector<std::uint32_t> ring = idx;
     std::size_t guard = 0;
     std::size_t i = 0;
     while (ring.size() > 3 && guard < 4 * n * n) {
