@@ -24,9 +24,9 @@ std::array<Point, 4> pillarCorners(float X1, float Y1, float TAT, float YAT) {
 
 // The roof over a corner as a height above the storey floor in tenth units;
 // none where no roof covers it.
-std::optional<float> roofAbove(Point c) {
+std::optional<float> roofAbove(RoofIndex& roofs, Point c) {
     float h = 0;
-    const double R = roof::YchkLine(c.x, c.y, h, c.x, c.y).toDouble();
+    const double R = roof::YchkLine(c.x, c.y, h, c.x, c.y, &roofs).toDouble();
     if (!(R > 0)) return std::nullopt;
     const Shared& s = shared();
     const double factor = 96.0 / s.ModuleLen;
@@ -43,7 +43,7 @@ void Hasira(ModelBuild& b, float X1, float Y1, float TAT, float YAT, float h1, f
     const auto corners = pillarCorners(X1, Y1, TAT, YAT);
     std::array<rm::Vector, 8> vertices;
     for (int k = 0; k < 4; ++k) {
-        float top = roofAbove(corners[k]).value_or(h2);
+        float top = roofAbove(b.roofs(), corners[k]).value_or(h2);
         if (stopsAtBeam() && top > h2) top = h2;
         const float x = corners[k].x / 10 - b.OrgX, z = corners[k].y / 10 - b.OrgZ;
         vertices[k] = {x, (h1 + top) / 10, z};
@@ -58,7 +58,7 @@ void HasiraO(ModelBuild& b, float X1, float Y1, float TAT, float YAT, float h1, 
     // pillar stays under the roof wherever the roof covers it.
     std::optional<float> lowest;
     for (const Point& c : pillarCorners(X1, Y1, TAT, YAT))
-        if (const auto roofHeight = roofAbove(c); roofHeight && (!lowest || *roofHeight < *lowest))
+        if (const auto roofHeight = roofAbove(b.roofs(), c); roofHeight && (!lowest || *roofHeight < *lowest))
             lowest = roofHeight;
     float H = lowest.value_or(0);
     if (stopsAtBeam() && H > h2) H = h2;

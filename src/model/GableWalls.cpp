@@ -27,8 +27,8 @@ struct Stretch {
 double number(const vb::Value& v) { return v.isEmpty() ? 0.0 : v.toDouble(); }
 
 // The roof over a point of the edge, leaving the edge itself out; mm above the ground.
-double roofOver(Single x, Single y, Single xb, Single yb, Single atLeast, int edge) {
-    return number(roof::YchkLineXo(x, y, 0, xb, yb, atLeast, static_cast<vb::Integer>(edge)));
+double roofOver(RoofIndex& roofs, Single x, Single y, Single xb, Single yb, Single atLeast, int edge) {
+    return number(roof::YchkLineXo(x, y, 0, xb, yb, atLeast, static_cast<vb::Integer>(edge), &roofs));
 }
 
 // The storey's exterior wall picture, or the wall colour.
@@ -79,8 +79,8 @@ void buildEdge(Assembly& a, int edge, Stretch st, double lo, double hi) {
         const Single startX = st.x1, startY = st.y1;
         Single p1x = 0, p1y = 0, p2x = 0, p2y = 0;
         roof::Hpxy(st.x1, st.y1, st.x2, st.y2, p1x, p1y, p2x, p2y);
-        if (roofOver(st.x1, st.y1, p1x, p1y, static_cast<Single>(lo), edge) == 0 &&
-            roofOver(st.x2, st.y2, p2x, p2y, static_cast<Single>(hi), edge) == 0)
+        if (roofOver(a.b.roofs(), st.x1, st.y1, p1x, p1y, static_cast<Single>(lo), edge) == 0 &&
+            roofOver(a.b.roofs(), st.x2, st.y2, p2x, p2y, static_cast<Single>(hi), edge) == 0)
             return;
         Single xo = 0, yo = 0, xn = 0, yn = 0;
         const bool crossing = roof::YchkLineTo(st.x1, st.y1, st.x2, st.y2, xo, yo, xn, yn).toInteger() == 1;
@@ -90,9 +90,9 @@ void buildEdge(Assembly& a, int edge, Stretch st, double lo, double hi) {
         }
         roof::Hpxy(st.x1, st.y1, st.x2, st.y2, p1x, p1y, p2x, p2y);
         const Single mx = (st.x1 + st.x2) / 2, my = (st.y1 + st.y2) / 2;
-        double r1 = roofOver(st.x1, st.y1, p1x, p1y, static_cast<Single>(lo), edge);
-        double rm = roofOver(mx, my, mx, my, static_cast<Single>((lo + hi) / 2), edge);
-        double r2 = roofOver(st.x2, st.y2, p2x, p2y, static_cast<Single>(hi), edge);
+        double r1 = roofOver(a.b.roofs(), st.x1, st.y1, p1x, p1y, static_cast<Single>(lo), edge);
+        double rm = roofOver(a.b.roofs(), mx, my, mx, my, static_cast<Single>((lo + hi) / 2), edge);
+        double r2 = roofOver(a.b.roofs(), st.x2, st.y2, p2x, p2y, static_cast<Single>(hi), edge);
         if (HYchk(st.x1, st.y1) == 0 && HYchk(st.x2, st.y2) == 0) r1 = r2 = rm = 0;
         if (r1 != 0 && r2 != 0 && rm != 0) buildPiece(a, st, lo, r1, r2, limit);
         if (!crossing) return;

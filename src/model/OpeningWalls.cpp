@@ -38,7 +38,7 @@ void buildWallAbove(Assembly& a, WallRecord& r) {
     const double H0 = tenths(aboveHeadMm(s, r.HeadHeight));
     const double H = tenths(r.HeadHeight);
     RoofClip(
-        r, H0,
+        a.b.roofs(), r, H0,
         [&](RoofClipState& c) {
             matchRoofToEnds(c, r);
             roofAboveFloor(c, r.HeadHeight);

@@ -28,7 +28,7 @@ vb::Integer upperWallMm(int s) {
 void buildWall(Assembly& a, WallRecord& r) {
     negateY(r);
     RoofClip(
-        r, r.WallHeight,
+        a.b.roofs(), r, r.WallHeight,
         [&](RoofClipState& c) {
             matchRoofToEnds(c, r);
             roofAboveFloor(c, 0);
@@ -48,7 +48,7 @@ void buildUpperWall(Assembly& a, WallRecord& r) {
     negateY(r);
     double upperLine = UpperLineMm;
     RoofClip(
-        r, tenths(upperWallMm(shared().Kai)),
+        a.b.roofs(), r, tenths(upperWallMm(shared().Kai)),
         [&](RoofClipState& c) {
             matchRoofToEnds(c, r);
             if (c.roof1() < upperLine) upperLine = c.roof1();

@@ -39,7 +39,7 @@ void buildPost(Assembly& a, WallRecord& r) {
     if (hiddenInWall(a, r)) return;
     double H = r.WallHeight;
     vb::Single h = 0;
-    const vb::Value roofValue = roof::YchkLine(r.PX1, r.PY1, h, r.PX1, r.PY1);
+    const vb::Value roofValue = roof::YchkLine(r.PX1, r.PY1, h, r.PX1, r.PY1, &a.b.roofs());
     const double R = roofValue.isEmpty() ? 0.0 : roofValue.toDouble();
     if (R != 0) {
         H = s.Kai == 1 ? tenths(R) : tenths(R - s.KaiTaka(s.Kai));

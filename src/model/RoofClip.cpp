@@ -8,7 +8,7 @@
 
 namespace model {
 
-void RoofClip(WallRecord& r, double H0, const RoofRule& rule, const ClipPiece& piece) {
+void RoofClip(RoofIndex& roofs, WallRecord& r, double H0, const RoofRule& rule, const ClipPiece& piece) {
     const Shared& s = shared();
     RoofClipState c;
     c.SaveX1 = r.PX1;
@@ -25,8 +25,8 @@ void RoofClip(WallRecord& r, double H0, const RoofRule& rule, const ClipPiece& p
     for (;;) {
         roof::Hpxy(r.PX1, r.PY1, r.PX2, r.PY2, c.InX1, c.InY1, c.InX2, c.InY2);
         vb::Single h1 = 0, h2 = 0;
-        c.Roof1 = roof::YchkLine(r.PX1, r.PY1, h1, c.InX1, c.InY1);
-        c.Roof2 = roof::YchkLine(r.PX2, r.PY2, h2, c.InX2, c.InY2);
+        c.Roof1 = roof::YchkLine(r.PX1, r.PY1, h1, c.InX1, c.InY1, &roofs);
+        c.Roof2 = roof::YchkLine(r.PX2, r.PY2, h2, c.InX2, c.InY2, &roofs);
         c.PieceH2 = c.KaiLimit;
         const double limit = c.KaiLimit;
         if (c.roof1() != 0 && c.roof2() != 0) {

@@ -8,6 +8,7 @@
 
 #include "model/WallRecord.h"
 #include "platform/vb/Value.h"
+#include "shell/RoofIndex.h"
 
 namespace model {
 
@@ -33,8 +34,9 @@ using ClipPiece = std::function<void(RoofClipState&)>;
 // Runs the protocol over the record's line (y negated); the line is whole again
 // afterwards. Each piece starts from H0 at both ends, so a second piece that
 // no roof covers stands at the full height rather than at the first piece's.
-// The roof never takes an end height below 0.
-void RoofClip(WallRecord& r, double H0, const RoofRule& rule, const ClipPiece& piece);
+// The roof never takes an end height below 0. The roof heights are asked
+// through the storey's roof index.
+void RoofClip(RoofIndex& roofs, WallRecord& r, double H0, const RoofRule& rule, const ClipPiece& piece);
 
 // The plain wall's rule: the roof height above the storey floor at each end,
 // less `below` mm (what lies under the wall's base above that floor).

@@ -120,7 +120,7 @@ void buildLowWallEntry(Assembly& a, WallRecord& r, const ChainLevels& l) {
     const Integer storeyHeight = storeyHeightMm(shared().Kai);
     if (l.H < storeyHeight) {
         RoofClip(
-            r, tenths(vb::sub16(storeyHeight, l.H)),
+            a.b.roofs(), r, tenths(vb::sub16(storeyHeight, l.H)),
             [&](RoofClipState& c) {
                 matchRoofToEnds(c, r);
                 roofAboveFloor(c, l.H);

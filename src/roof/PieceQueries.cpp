@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "roof/NearX.h"
 #include "roof/RoofTables.h"
 #include "roof/Tagged.h"
 #include "shell/Shared.h"
@@ -133,9 +134,9 @@ bool insideBox(const RoofPiece& piece, float x, float y, Form form) {
     return minX < x && x < maxX && minY < y && y < maxY;
 }
 
-// Whether piece j spans x at all (borders included): the one test both forms
-// need, made before the piece is read in full.
-bool reachesX(int storey, int j, float x) {
+// The x extent of piece j (borders included): the one test both forms need,
+// made before the piece is read in full.
+ExtentIndex::Extent xExtentOf(int storey, int j) {
     const auto& t = shared().YaneMenTbl;
     const int corners = t(storey, PieceCornersField, j);
     float lo = t(storey, 1, j), hi = lo;
@@ -144,33 +145,36 @@ bool reachesX(int storey, int j, float x) {
         lo = std::min(lo, cx);
         hi = std::max(hi, cx);
     }
-    return lo <= x && x <= hi;
+    return {lo, hi};
 }
 
-vb::Value lowestPieceHeight(float x, float y, float h, Form form) {
+vb::Value lowestPieceHeight(RoofIndex* index, float x, float y, float h, Form form) {
     const Shared& s = shared();
     const int storey = s.Kai;
-    const int pieces = s.YaneMenCnt(storey);
-    if (pieces == 0) return {};
+    if (s.YaneMenCnt(storey) == 0) return {};
     Tagged best = Tagged::integer(0);
-    for (int j = 1; j <= pieces; ++j) {
-        if (!reachesX(storey, j, x)) continue;
+    const auto extentOf = [&](int j) { return xExtentOf(storey, j); };
+    forEachNearX(index ? &index->pieces : nullptr, s.YaneMenTbl, s.YaneMenCnt, storey, x, extentOf, [&](int j) {
+        const ExtentIndex::Extent e = xExtentOf(storey, j);
+        if (!(e.lo <= x && x <= e.hi)) return;
         const RoofPiece piece = roofPieceAt(storey, j);
-        if (!insideBox(piece, x, y, form)) continue;
+        if (!insideBox(piece, x, y, form)) return;
         std::optional<Tagged> height = heightOfPiece(piece, x, y, form);
-        if (!height) continue;
+        if (!height) return;
         if (height->value > 0 && height->value < h) height = Tagged::integer(0);
         if (best.value == 0 || (height->value > 0 && height->value < best.value)) best = *height;
-    }
+    });
     return best.toValue();
 }
 
 }  // namespace
 
-vb::Value YchkMen(vb::Single X1, vb::Single Y1, vb::Single h) { return lowestPieceHeight(X1, Y1, h, Form::Strict); }
+vb::Value YchkMen(vb::Single X1, vb::Single Y1, vb::Single h, RoofIndex* index) {
+    return lowestPieceHeight(index, X1, Y1, h, Form::Strict);
+}
 
-vb::Value YchkMen2(vb::Single X1, vb::Single Y1, vb::Single h) {
-    return lowestPieceHeight(X1, Y1, h, Form::Inclusive);
+vb::Value YchkMen2(vb::Single X1, vb::Single Y1, vb::Single h, RoofIndex* index) {
+    return lowestPieceHeight(index, X1, Y1, h, Form::Inclusive);
 }
 
 }  // namespace roof

@@ -7,13 +7,14 @@
 
 #include "platform/vb/Integer.h"
 #include "platform/vb/Value.h"
+#include "shell/RoofIndex.h"
 
 namespace roof {
 
 // The point must lie strictly inside a piece's bounding box.
-vb::Value YchkMen(vb::Single X1, vb::Single Y1, vb::Single h);
+vb::Value YchkMen(vb::Single X1, vb::Single Y1, vb::Single h, RoofIndex* index = nullptr);
 // Only x is tested against the box, borders included, and so are the borders
 // of four-corner pieces.
-vb::Value YchkMen2(vb::Single X1, vb::Single Y1, vb::Single h);
+vb::Value YchkMen2(vb::Single X1, vb::Single Y1, vb::Single h, RoofIndex* index = nullptr);
 
 }  // namespace roof

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "roof/NearX.h"
 #include "roof/PieceQueries.h"
 #include "roof/Tagged.h"
 #include "shell/Codes.h"
@@ -25,6 +26,18 @@ constexpr double OnSlantTolerance = 1e-3;
 struct EdgeEnds {
     Integer x1, y1, z1, x2, y2, z2, type;
 };
+
+// The edges of the storey that may reach x, in table order.
+template <class Visit>
+void forEdgesNearX(RoofIndex* index, int storey, float x, Visit&& visit) {
+    const Shared& s = shared();
+    const auto& t = s.YaneLineTbl;
+    const auto extentOf = [&](int i) {
+        const Integer x1 = t(storey, 1, i), x2 = t(storey, 4, i);
+        return ExtentIndex::Extent{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::max(x1, x2))};
+    };
+    forEachNearX(index ? &index->edges : nullptr, t, s.YaneLineCnt, storey, x, extentOf, visit);
+}
 
 // Edge i when it has one of the two types and reaches the point's x, which
 // every form of the edge test requires; only then is the rest of it read.
@@ -99,36 +112,35 @@ struct Limit {
 };
 
 // The lowest height edge (types 1 and 2) through the point, or 0.
-Tagged lowestEdgeHeight(float x, float y, const Limit& limit) {
+Tagged lowestEdgeHeight(RoofIndex* index, float x, float y, const Limit& limit) {
     const Shared& s = shared();
     const int storey = s.Kai;
     Tagged r = Tagged::integer(0);
-    const int edges = s.YaneLineCnt(storey);
-    if (edges < 2) return r;
+    if (s.YaneLineCnt(storey) < 2) return r;
     std::optional<double> breakHeight;
-    for (int i = 1; i <= edges; ++i) {
+    forEdgesNearX(index, storey, x, [&](int i) {
         const std::optional<EdgeEnds> reaching = edgeReaching(storey, i, x, YaneEdgeType::Cut, YaneEdgeType::Height);
-        if (!reaching) continue;
+        if (!reaching) return;
         const EdgeEnds& e = *reaching;
-        if (limit.active && (i == limit.leftOut || !(e.z1 >= limit.h1 && e.z2 >= limit.h1))) continue;
+        if (limit.active && (i == limit.leftOut || !(e.z1 >= limit.h1 && e.z2 >= limit.h1))) return;
         const std::optional<Tagged> c = heightOnEdge(e, x, y, Form::Inclusive);
-        if (!c) continue;
-        if (limit.active && c->value > 0 && c->value <= limit.h1) continue;
+        if (!c) return;
+        if (limit.active && c->value > 0 && c->value <= limit.h1) return;
         if (c->value > 0) {
-            if (!breakHeight) breakHeight = number(YchkLineNO(x, y));
-            if (c->value == *breakHeight) continue;
+            if (!breakHeight) breakHeight = number(YchkLineNO(x, y, index));
+            if (c->value == *breakHeight) return;
         }
         if (c->value != 0 && (r.value == 0 || c->value < r.value)) r = *c;
-    }
+    });
     return r;
 }
 
 // The roof pieces' height: at the inner point strictly, replaced by the height
 // at the point itself when the two lie within 80 mm of each other.
-vb::Value pieceHeight(float x, float y, float xb, float yb, float h) {
-    vb::Value m = YchkMen(xb, yb, h);
+vb::Value pieceHeight(RoofIndex* index, float x, float y, float xb, float yb, float h) {
+    vb::Value m = YchkMen(xb, yb, h, index);
     if (number(m) > 0) {
-        const vb::Value m2 = YchkMen2(x, y, h);
+        const vb::Value m2 = YchkMen2(x, y, h, index);
         if (number(m) - 80 < number(m2) && number(m) + 80 > number(m2)) m = m2;
     }
     return m;
@@ -141,34 +153,33 @@ vb::Value combined(const Tagged& edge, const vb::Value& m) {
 
 }  // namespace
 
-vb::Value YchkLineNO(vb::Single X1, vb::Single Y1) {
+vb::Value YchkLineNO(vb::Single X1, vb::Single Y1, RoofIndex* index) {
     const Shared& s = shared();
     const int storey = s.Kai;
     Tagged r = Tagged::integer(0);
-    const int edges = s.YaneLineCnt(storey);
-    if (edges < 2) return r.toValue();
-    for (int i = 1; i <= edges; ++i) {
+    if (s.YaneLineCnt(storey) < 2) return r.toValue();
+    forEdgesNearX(index, storey, X1, [&](int i) {
         const std::optional<EdgeEnds> e = edgeReaching(storey, i, X1, YaneEdgeType::Break, YaneEdgeType::Break);
-        if (!e) continue;
+        if (!e) return;
         const std::optional<Tagged> c = heightOnEdge(*e, X1, Y1, Form::Strict);
         if (c && c->value != 0 && (r.value == 0 || c->value < r.value)) r = *c;
-    }
+    });
     return r.toValue();
 }
 
-vb::Value YchkLine(vb::Single X1, vb::Single Y1, vb::Single& h, vb::Single XB1, vb::Single YB1) {
-    const Tagged edge = lowestEdgeHeight(X1, Y1, Limit{});
+vb::Value YchkLine(vb::Single X1, vb::Single Y1, vb::Single& h, vb::Single XB1, vb::Single YB1, RoofIndex* index) {
+    const Tagged edge = lowestEdgeHeight(index, X1, Y1, Limit{});
     h = 0;
-    vb::Value r = combined(edge, pieceHeight(X1, Y1, XB1, YB1, h));
+    vb::Value r = combined(edge, pieceHeight(index, X1, Y1, XB1, YB1, h));
     const Integer found = shared().KaiTaka(1);
     if (number(r) > found) r = minus(r, found);
     return r;
 }
 
 vb::Value YchkLineXo(vb::Single X1, vb::Single Y1, vb::Single /*h*/, vb::Single XB1, vb::Single YB1, vb::Single h1,
-                     vb::Integer CT) {
-    const Tagged edge = lowestEdgeHeight(X1, Y1, Limit{true, h1, CT});
-    vb::Value r = combined(edge, pieceHeight(X1, Y1, XB1, YB1, h1));
+                     vb::Integer CT, RoofIndex* index) {
+    const Tagged edge = lowestEdgeHeight(index, X1, Y1, Limit{true, h1, CT});
+    vb::Value r = combined(edge, pieceHeight(index, X1, Y1, XB1, YB1, h1));
     if (number(r) < h1) r = vb::Value(Integer{0});
     return r;
 }

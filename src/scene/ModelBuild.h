@@ -19,6 +19,7 @@
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/PartTextures.h"
 #include "shell/ChainMembers.h"
+#include "shell/RoofIndex.h"
 #include "shell/RoomIndex.h"
 #include "shell/WallEnds.h"
 
@@ -40,6 +41,7 @@ public:
     // The progress window of the next build (each build shows a new one).
     void setProgress(BuildProgress& progress) { progress_ = &progress; }
     RoomIndex& rooms() { return rooms_; }
+    RoofIndex& roofs() { return roofs_; }
     PartTextures& partTextures() { return partTextures_; }
     WallEnds& wallEnds() { return wallEnds_; }
     ChainMembers& chainMembers() { return chainMembers_; }
@@ -56,6 +58,7 @@ private:
     BuildProgress* progress_;
     std::unique_ptr<Dx7D3drmSupport> dxSup_;
     RoomIndex rooms_;
+    RoofIndex roofs_;
     PartTextures partTextures_;
     WallEnds wallEnds_;
     ChainMembers chainMembers_;
