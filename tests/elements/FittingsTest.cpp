@@ -122,22 +122,28 @@ TEST_F(Fittings, SlantedOpeningGetsACaseTwiceAsThick) {
     EXPECT_NEAR(c1.y, 5.5f + 2, 1e-4) << "9 - 5 high around the mid-height";
 }
 
-void expectCase(const elements::ShutterCase& got, const elements::ShutterCase& expected, const char* name) {
-    EXPECT_FLOAT_EQ(got.C, expected.C) << name;
-    EXPECT_FLOAT_EQ(got.D, expected.D) << name;
-    EXPECT_FLOAT_EQ(got.A, expected.A) << name;
-    EXPECT_FLOAT_EQ(got.B, expected.B) << name;
-    EXPECT_FLOAT_EQ(got.t, expected.t) << name;
+// One line of a storm-shutter case table: a line of a type, sash width 2,
+// wall thickness 10.
+struct ShutterRow {
+    const char* name;
+    int type;
+    float X1, X2, Y1, Y2;
+    elements::ShutterCase expected;  // C, D, A, B, t
+};
+
+// The case the rule gives for the row, checked against the row's.
+elements::ShutterCase expectRow(const ShutterRow& r) {
+    const elements::ShutterCase got = elements::shutterCase(r.type, r.X1, r.X2, r.Y1, r.Y2, 2, 10);
+    EXPECT_FLOAT_EQ(got.C, r.expected.C) << r.name;
+    EXPECT_FLOAT_EQ(got.D, r.expected.D) << r.name;
+    EXPECT_FLOAT_EQ(got.A, r.expected.A) << r.name;
+    EXPECT_FLOAT_EQ(got.B, r.expected.B) << r.name;
+    EXPECT_FLOAT_EQ(got.t, r.expected.t) << r.name;
+    return got;
 }
 
 TEST(StormShutterCase, RulesOnAxisAlignedLines) {
-    struct C {
-        const char* name;
-        int type;
-        float X1, X2, Y1, Y2;
-        elements::ShutterCase expected;  // C, D, A, B, t
-    };
-    const C cases[] = {
+    const ShutterRow cases[] = {
         {"along x, dir +1, type 1", 1, 100, 0, 0, 0, {0, -50, -20, -20, 0.5f}},
         {"along x, dir +1, type 3", 3, 100, 0, 0, 0, {150, 100, 10, 10, 0.5f}},
         {"along x, dir -1, type 2", 2, 0, 100, 0, 0, {0, -50, 20, 20, 0.5f}},
@@ -148,10 +154,7 @@ TEST(StormShutterCase, RulesOnAxisAlignedLines) {
         {"along z, dir -1, type 2", 2, 0, 0, 0, 100, {20, 20, 100, 150, 0.5f}},
         {"ends coincide: a post", 1, 50, 50, 50, 50, {50, 50, 30, 30, 0.5f}},
     };
-    for (const C& c : cases) {
-        const elements::ShutterCase got = elements::shutterCase(c.type, c.X1, c.X2, c.Y1, c.Y2, 2, 10);
-        expectCase(got, c.expected, c.name);
-    }
+    for (const ShutterRow& c : cases) expectRow(c);
     for (const int code : {5, 17, 23, 29}) EXPECT_EQ(elements::amadoType(code), 1) << code;
     for (const int code : {8, 20, 26, 32}) EXPECT_EQ(elements::amadoType(code), 4) << code;
     for (const int code : {4, 9, 33}) EXPECT_FALSE(elements::amadoType(code)) << code;
@@ -160,13 +163,7 @@ TEST(StormShutterCase, RulesOnAxisAlignedLines) {
 // On a slanted line the case runs along the line, one sash beyond the second
 // end (types 1 and 3) or the first (types 2 and 4), F = 2 AT off in y.
 TEST(StormShutterCase, SlantedLinesInBothDirections) {
-    struct C {
-        const char* name;
-        int type;
-        float X1, X2, Y1, Y2;
-        elements::ShutterCase expected;  // C, D, A, B, t
-    };
-    const C cases[] = {
+    const ShutterRow cases[] = {
         {"up and right, type 1", 1, 0, 200, 0, 100, {200, 300, 80, 130, 1}},
         {"up and right, type 2", 2, 0, 200, 0, 100, {-100, 0, -30, 20, 1}},
         {"up and right, type 3", 3, 0, 200, 0, 100, {200, 300, 120, 170, 1}},
@@ -178,9 +175,8 @@ TEST(StormShutterCase, SlantedLinesInBothDirections) {
         {"down and right, type 1", 1, 0, 200, 100, 0, {200, 300, -20, -70, 1}},
         {"up and left, type 2", 2, 200, 0, 0, 100, {300, 200, -30, 20, 1}},
     };
-    for (const C& c : cases) {
-        const elements::ShutterCase got = elements::shutterCase(c.type, c.X1, c.X2, c.Y1, c.Y2, 2, 10);
-        expectCase(got, c.expected, c.name);
+    for (const ShutterRow& c : cases) {
+        const elements::ShutterCase got = expectRow(c);
         // Parallel to the line: the cross product of the two directions is 0.
         EXPECT_FLOAT_EQ((got.D - got.C) * (c.Y2 - c.Y1), (got.B - got.A) * (c.X2 - c.X1)) << c.name;
     }
