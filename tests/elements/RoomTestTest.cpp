@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "ElementsFixture.h"
 #include "elements/RoomTest.h"
 #include "shell/RoomIndex.h"
@@ -8,6 +10,17 @@
 namespace {
 
 using RoomTest = elementstest::ElementsTest;
+
+// A point and the room kind the room test must answer for it.
+struct Probe {
+    const char* name;
+    float x, y;
+    int kind;
+};
+
+void expectKinds(std::initializer_list<Probe> probes) {
+    for (const Probe& p : probes) EXPECT_EQ(HYchk(p.x, p.y), p.kind) << p.name;
+}
 
 TEST(RoomDirection, WholeDegreesFromZeroTo360) {
     struct C {
@@ -22,14 +35,8 @@ TEST(RoomDirection, WholeDegreesFromZeroTo360) {
 TEST_F(RoomTest, RectangleRoomsHoldTheirInsideOnly) {
     addRoom(0, 0, 100, 50, 3);
     addRoom(60, 40, 20, 10, 4);  // inside the first, corners in the other order
-    struct C {
-        const char* name;
-        float x, y;
-        int kind;
-    };
-    for (const C c : {C{"inside", 1, 1, 3}, C{"on the edge", 0, 25, 0}, C{"on the corner", 100, 50, 0},
-                      C{"outside", 101, 25, 0}, C{"in both: the lower index wins", 30, 20, 3}})
-        EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
+    expectKinds({{"inside", 1, 1, 3}, {"on the edge", 0, 25, 0}, {"on the corner", 100, 50, 0},
+                 {"outside", 101, 25, 0}, {"in both: the lower index wins", 30, 20, 3}});
 
     // The second room answers where the first is left out.
     shared().HeyaTbl(5, 1, 1) = 200;
@@ -50,29 +57,17 @@ TEST_F(RoomTest, KindsThatAreNeverFound) {
 TEST_F(RoomTest, TriangleRooms) {
     addTriangleRoom(0, 0, 100, 0, 0, 100, 2);        // anticlockwise
     addTriangleRoom(200, 0, 200, 100, 300, 0, 8);    // clockwise
-    struct C {
-        const char* name;
-        float x, y;
-        int kind;
-    };
-    for (const C c : {C{"anticlockwise, inside", 20, 20, 2}, C{"clockwise, inside", 220, 20, 8},
-                      C{"on the long side", 50, 50, 0}, C{"in the box, beyond the long side", 70, 70, 0},
-                      C{"on a short side", 50, 0, 0}})
-        EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
+    expectKinds({{"anticlockwise, inside", 20, 20, 2}, {"clockwise, inside", 220, 20, 8},
+                 {"on the long side", 50, 50, 0}, {"in the box, beyond the long side", 70, 70, 0},
+                 {"on a short side", 50, 0, 0}});
 }
 
 TEST_F(RoomTest, RightTriangleRoomHoldsPointsCloseToItsSides) {
     // Whole-degree directions would put points this close to a side outside.
     addTriangleRoom(0, 0, 300, 0, 0, 300, 5);
-    struct C {
-        const char* name;
-        float x, y;
-        int kind;
-    };
-    for (const C c : {C{"beside the x side", 150, 1, 5}, C{"beside the y side", 1, 150, 5},
-                      C{"beside the long side", 149.5f, 150, 5}, C{"beside the acute corner", 298, 1, 5},
-                      C{"on the long side", 150, 150, 0}, C{"just beyond the long side", 150.5f, 150, 0}})
-        EXPECT_EQ(HYchk(c.x, c.y), c.kind) << c.name;
+    expectKinds({{"beside the x side", 150, 1, 5}, {"beside the y side", 1, 150, 5},
+                 {"beside the long side", 149.5f, 150, 5}, {"beside the acute corner", 298, 1, 5},
+                 {"on the long side", 150, 150, 0}, {"just beyond the long side", 150.5f, 150, 0}});
 }
 
 TEST_F(RoomTest, OnlyTheCurrentStoreyIsAsked) {

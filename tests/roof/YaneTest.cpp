@@ -11,6 +11,7 @@
 #include "roof/Yane.h"
 #include "shell/Codes.h"
 #include "shell/Shared.h"
+#include "support/ErrorOf.h"
 
 namespace {
 
@@ -240,13 +241,8 @@ TEST_F(RoofBuilder, FailedReReadEndsTheBuild) {
     addGable(p);
     p.storeys[0].walls = {{0, 0, 100, 0, -32768}};  // its absolute value overflows in the loader
     writePlan(p);
-    try {
-        roof::redimRoofTables(1, 50);
-        roof::Yane(progress, meshes);
-        FAIL() << "the build went on";
-    } catch (const vb::RuntimeError& e) {
-        EXPECT_EQ(e.number(), vb::err::Overflow);
-    }
+    roof::redimRoofTables(1, 50);
+    EXPECT_EQ(errorOf([&] { roof::Yane(progress, meshes); }), vb::err::Overflow);
     EXPECT_EQ(meshes.groups, 0);
 }
 
@@ -258,13 +254,8 @@ TEST_F(RoofBuilder, ReReadThatCannotOpenTheRoofFileEndsTheBuild) {
     const std::filesystem::path roofFile = std::filesystem::path(folder) / "P1.M2";
     std::filesystem::remove(roofFile);
     std::filesystem::create_symlink(roofFile.filename(), roofFile);
-    try {
-        roof::redimRoofTables(1, 50);
-        roof::Yane(progress, meshes);
-        FAIL() << "the build went on";
-    } catch (const vb::RuntimeError& e) {
-        EXPECT_EQ(e.number(), vb::err::DeviceIo);
-    }
+    roof::redimRoofTables(1, 50);
+    EXPECT_EQ(errorOf([&] { roof::Yane(progress, meshes); }), vb::err::DeviceIo);
     EXPECT_EQ(meshes.groups, 0);
 }
 
