@@ -21,44 +21,41 @@ namespace {
     return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(256.0f)), _mm256_set1_ps(0.5f)));
 }
 
-// a - floor(a), 0 for what is not a number or lies far out.
+// a - floor(a), 0 for what is not a number or lies far out (where every
+// float is a whole number already; the difference of infinities is no number).
 [[MRN3D_AVX2]] inline __m256 fraction(__m256 a) {
-    const __m256 inRange = _mm256_and_ps(_mm256_cmp_ps(a, _mm256_set1_ps(-1e9f), _CMP_GT_OQ),
-                                         _mm256_cmp_ps(a, _mm256_set1_ps(1e9f), _CMP_LT_OQ));
-    a = _mm256_and_ps(a, inRange);
-    __m256 whole = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(a));
-    whole = _mm256_sub_ps(whole, _mm256_and_ps(_mm256_cmp_ps(whole, a, _CMP_GT_OQ), _mm256_set1_ps(1.0f)));
-    const __m256 f = _mm256_sub_ps(a, whole);
-    return _mm256_andnot_ps(_mm256_cmp_ps(f, _mm256_set1_ps(1.0f), _CMP_GE_OQ), f);
+    const __m256 f = _mm256_sub_ps(a, _mm256_round_ps(a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    return _mm256_and_ps(f, _mm256_cmp_ps(f, _mm256_set1_ps(1.0f), _CMP_LT_OQ));
 }
 
-// A texel column or row -1 .. size - 1 wrapped into the texture, and the one after it.
-[[MRN3D_AVX2]] inline __m256i wrap(__m256i i, int size, __m256i& next) {
-    const __m256i one = _mm256_set1_epi32(1), n = _mm256_set1_epi32(size), last = _mm256_sub_epi32(n, one);
-    const __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), i), _mm256_cmpgt_epi32(i, last));
-    i = _mm256_or_si256(_mm256_and_si256(out, last), _mm256_andnot_si256(out, i));
-    next = _mm256_add_epi32(i, one);
-    next = _mm256_andnot_si256(_mm256_cmpeq_epi32(next, n), next);
-    return i;
+// A texel column or row -1 .. size - 1; anything else counts as the frame's last one.
+[[MRN3D_AVX2]] inline __m256i clampTexel(__m256i i, int size) {
+    return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_set1_epi32(-1)), _mm256_set1_epi32(size - 1));
 }
 
-// Weights per pixel spread over its four 16-bit lanes: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
-[[MRN3D_AVX2]] inline void spread(__m256i w32, __m256i& lo, __m256i& hi) {
-    const __m256i w16 = _mm256_packs_epi32(w32, w32);
-    const __m256i pairs = _mm256_unpacklo_epi16(w16, w16);
-    lo = _mm256_unpacklo_epi32(pairs, pairs);
-    hi = _mm256_unpackhi_epi32(pairs, pairs);
+// Weights per pixel spread over its four 16-bit lanes: pixels 0, 1 | 4, 5 (lo)
+// and 2, 3 | 6, 7 (hi), as the colours lie.
+[[MRN3D_AVX2]] inline void spread(__m256i w, __m256i& lo, __m256i& hi) {
+    lo = _mm256_shuffle_epi8(w, _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1,
+                                                 4, 5, 4, 5, 4, 5, 4, 5));
+    hi = _mm256_shuffle_epi8(w, _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
+                                                 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13));
 }
 
-// (a * (256 - wt) + b * wt + 128) >> 8 in 16-bit lanes.
-[[MRN3D_AVX2]] inline __m256i lerp(__m256i a, __m256i b, __m256i wt) {
-    const __m256i full = _mm256_set1_epi16(256);
-    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(full, wt)), _mm256_mullo_epi16(b, wt));
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+// (a * (256 - w) + b * w + 128) >> 8 in 16-bit lanes, given w * 128: the same
+// as a + ((b - a) * w + 128) >> 8, which the rounding high multiply gives at once.
+[[MRN3D_AVX2]] inline __m256i lerp(__m256i a, __m256i b, __m256i w128) {
+    return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
 }
 
-[[MRN3D_AVX2]] inline __m256i gather(const std::uint32_t* texels, __m256i at) {
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4);
+// Four pixels' pairs of neighbouring texels of a row (left, right), each
+// blended by its pixel's weight into 16-bit lanes.
+[[MRN3D_AVX2]] inline __m256i acrossRow(__m256i pairs, __m256i w128) {
+    const __m256i left = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1, 2, -1, 3,
+                                          -1, 8, -1, 9, -1, 10, -1, 11, -1);
+    const __m256i right = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5, -1, 6, -1,
+                                           7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
+    return lerp(_mm256_shuffle_epi8(pairs, left), _mm256_shuffle_epi8(pairs, right), w128);
 }
 
 // The bilinear texels of eight pixels as 16-bit lanes, laid out like the colours.
@@ -72,25 +69,23 @@ namespace {
         _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(fraction(u), _mm256_set1_ps(tex.fwidth * 256.0f))), half);
     const __m256i fy =
         _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(fraction(v), _mm256_set1_ps(tex.fheight * 256.0f))), half);
-    __m256i x1, y1;
-    const __m256i x0 = wrap(_mm256_srai_epi32(fx, 8), tex.width, x1);
-    const __m256i y0 = wrap(_mm256_srai_epi32(fy, 8), tex.height, y1);
-    const __m256i width = _mm256_set1_epi32(tex.width);
-    const __m256i row0 = _mm256_mullo_epi32(y0, width), row1 = _mm256_mullo_epi32(y1, width);
-    const __m256i a00 = gather(tex.texels, _mm256_add_epi32(row0, x0));
-    const __m256i a10 = gather(tex.texels, _mm256_add_epi32(row0, x1));
-    const __m256i a01 = gather(tex.texels, _mm256_add_epi32(row1, x0));
-    const __m256i a11 = gather(tex.texels, _mm256_add_epi32(row1, x1));
-    const __m256i mask8 = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
+    const __m256i x0 = clampTexel(_mm256_srai_epi32(fx, 8), tex.width);
+    const __m256i y0 = clampTexel(_mm256_srai_epi32(fy, 8), tex.height);
+    // Each pixel's two texels of a row in one 64-bit load: pixels 0, 1, 4, 5, then 2, 3, 6, 7.
+    const __m256i at = _mm256_permute4x64_epi64(_mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(tex.pitch)), x0),
+                                                _MM_SHUFFLE(3, 1, 2, 0));
+    const __m128i atLo = _mm256_castsi256_si128(at), atHi = _mm256_extracti128_si256(at, 1);
+    const auto* top = reinterpret_cast<const long long*>(tex.framed);
+    const auto* bottom = reinterpret_cast<const long long*>(tex.framed + tex.pitch);
+    const __m256i top0 = _mm256_i32gather_epi64(top, atLo, 4), top1 = _mm256_i32gather_epi64(top, atHi, 4);
+    const __m256i bottom0 = _mm256_i32gather_epi64(bottom, atLo, 4), bottom1 = _mm256_i32gather_epi64(bottom, atHi, 4);
+    // The low eight bits of the positions weigh the texels, here times 128.
+    const __m256i mask8 = _mm256_set1_epi32(255);
     __m256i wxLo, wxHi, wyLo, wyHi;
-    spread(_mm256_and_si256(fx, mask8), wxLo, wxHi);
-    spread(_mm256_and_si256(fy, mask8), wyLo, wyHi);
-    const __m256i topLo = lerp(_mm256_unpacklo_epi8(a00, zero), _mm256_unpacklo_epi8(a10, zero), wxLo);
-    const __m256i topHi = lerp(_mm256_unpackhi_epi8(a00, zero), _mm256_unpackhi_epi8(a10, zero), wxHi);
-    const __m256i botLo = lerp(_mm256_unpacklo_epi8(a01, zero), _mm256_unpacklo_epi8(a11, zero), wxLo);
-    const __m256i botHi = lerp(_mm256_unpackhi_epi8(a01, zero), _mm256_unpackhi_epi8(a11, zero), wxHi);
-    lo = lerp(topLo, botLo, wyLo);
-    hi = lerp(topHi, botHi, wyHi);
+    spread(_mm256_slli_epi32(_mm256_and_si256(fx, mask8), 7), wxLo, wxHi);
+    spread(_mm256_slli_epi32(_mm256_and_si256(fy, mask8), 7), wyLo, wyHi);
+    lo = lerp(acrossRow(top0, wxLo), acrossRow(bottom0, wxLo), wyLo);
+    hi = lerp(acrossRow(top1, wxHi), acrossRow(bottom1, wxHi), wyHi);
 }
 
 // Eight neighbouring pixels x .. x + 7, those in `pass` written. Partial: a

@@ -9,6 +9,7 @@
 // Both answer 0xFFRRGGBB. Inline: they run once per pixel.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/rm/Texture.h"
@@ -26,13 +27,15 @@ inline float fraction(float u) {
 
 struct TextureView {
     const std::uint32_t* texels;
+    const std::uint32_t* framed;  // the framed texels' (0, 0): row y at framed + y * pitch
     int width;
     int height;
+    int pitch;
     float fwidth;
     float fheight;
     explicit TextureView(const Texture& t)
-        : texels(t.texels().data()), width(t.width()), height(t.height()), fwidth(float(t.width())),
-          fheight(float(t.height())) {}
+        : texels(t.texels().data()), framed(t.framed().data() + t.width() + 3), width(t.width()), height(t.height()),
+          pitch(t.width() + 2), fwidth(float(t.width())), fheight(float(t.height())) {}
 };
 
 inline std::uint32_t sampleNearest(const TextureView& t, float u, float v) {
@@ -43,18 +46,17 @@ inline std::uint32_t sampleNearest(const TextureView& t, float u, float v) {
     return t.texels[static_cast<std::size_t>(y) * t.width + x];
 }
 
-// The four texels around a bilinear sample: columns x0, x1 of rows row0, row1,
-// wrapped. x0 and y0 arrive as -1 .. size - 1 (texel centres lie at i + 0.5).
+// The four texels around a bilinear sample: columns x0, x0 + 1 of rows y0,
+// y0 + 1, the frame supplying the wrapped ones. x0 and y0 arrive as -1 ..
+// size - 1 (texel centres lie at i + 0.5); anything else counts as -1.
 struct TexelQuad {
     std::uint32_t c00, c10, c01, c11;
 };
 inline TexelQuad texelQuad(const TextureView& t, int x0, int y0) {
-    if (x0 < 0 || x0 >= t.width) x0 = t.width - 1;
-    if (y0 < 0 || y0 >= t.height) y0 = t.height - 1;
-    const int x1 = x0 + 1 == t.width ? 0 : x0 + 1, y1 = y0 + 1 == t.height ? 0 : y0 + 1;
-    const std::uint32_t* row0 = t.texels + static_cast<std::size_t>(y0) * t.width;
-    const std::uint32_t* row1 = t.texels + static_cast<std::size_t>(y1) * t.width;
-    return {row0[x0], row0[x1], row1[x0], row1[x1]};
+    if (x0 < -1 || x0 >= t.width) x0 = -1;
+    if (y0 < -1 || y0 >= t.height) y0 = -1;
+    const std::uint32_t* at = t.framed + static_cast<std::ptrdiff_t>(y0) * t.pitch + x0;
+    return {at[0], at[1], at[t.pitch], at[t.pitch + 1]};
 }
 
 inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
