@@ -1,7 +1,5 @@
 #include "platform/rm/Texture.h"
 
-#include <algorithm>
-
 #include "platform/rm/Errors.h"
 
 namespace rm {
@@ -11,26 +9,25 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> texels, std::
     if (width <= 0 || height <= 0 ||
         texels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         throw vb::RuntimeError(err::InvalidArgument, "texture size does not match its texels");
-    frame();
+    pairUp();
 }
 
 void Texture::setTexels(std::vector<std::uint32_t> texels) {
     if (texels.size() != texels_.size())
         throw vb::RuntimeError(err::InvalidArgument, "the picture is not the texture's size");
     texels_ = std::move(texels);
-    frame();
+    pairUp();
 }
 
-void Texture::frame() {
-    const std::size_t w = static_cast<std::size_t>(width_), h = static_cast<std::size_t>(height_), pitch = w + 2;
-    framed_.resize(pitch * (h + 2));
-    for (std::size_t fy = 0; fy < h + 2; ++fy) {
-        const std::uint32_t* from = texels_.data() + (fy == 0 ? h - 1 : fy == h + 1 ? 0 : fy - 1) * w;
-        std::uint32_t* to = framed_.data() + fy * pitch;
-        to[0] = from[w - 1];
-        std::copy(from, from + w, to + 1);
-        to[w + 1] = from[0];
-    }
+void Texture::pairUp() {
+    const int w = width_, h = height_;
+    const auto at = [&](int x, int y) -> std::uint64_t {
+        return texels_[static_cast<std::size_t>((y + h) % h) * w + static_cast<std::size_t>((x + w) % w)];
+    };
+    quads_.resize(static_cast<std::size_t>(w + 2) * static_cast<std::size_t>(h + 1));
+    std::uint64_t* to = quads_.data();
+    for (int y = -1; y < h; ++y)
+        for (int x = -1; x <= w; ++x) *to++ = at(x, y) | at(x, y + 1) << 32;
 }
 
 }  // namespace rm

@@ -4,10 +4,10 @@
 //   Texture(width, height, texels)   texels 0xFFRRGGBB, row 0 the top of the picture (v = 0)
 //   width, height, texel, texels, sourcePath (the file it was decoded from, if any)
 //   setTexels   a new picture of the same size (err::InvalidArgument otherwise)
-//   framed      the texels with a frame one texel wide taken from the opposite
-//               edges, (width + 2) x (height + 2), texel (x, y) at (x + 1, y + 1):
-//               the filter's neighbours of any texel, across the wrap too, lie
-//               next to it without a wrap of their own
+//   quads       for the filter: per texel (x, y), x = -1 .. width, y = -1 .. height - 1,
+//               the texels (x, y) and (x, y + 1) side by side (wrapped), row y + 1
+//               of (width + 2) pairs from the start: any 2 x 2 block of
+//               neighbours, across the wrap too, lies in two pairs in a row
 // Textures are shared: the root decodes a file once and hands out the same one.
 
 #include <cstdint>
@@ -27,17 +27,17 @@ public:
     int height() const { return height_; }
     std::uint32_t texel(int x, int y) const { return texels_[static_cast<std::size_t>(y) * width_ + x]; }
     const std::vector<std::uint32_t>& texels() const { return texels_; }
-    const std::vector<std::uint32_t>& framed() const { return framed_; }
+    const std::vector<std::uint64_t>& quads() const { return quads_; }
     void setTexels(std::vector<std::uint32_t> texels);
     const std::string& sourcePath() const { return sourcePath_; }
 
 private:
-    void frame();
+    void pairUp();
 
     int width_;
     int height_;
     std::vector<std::uint32_t> texels_;
-    std::vector<std::uint32_t> framed_;
+    std::vector<std::uint64_t> quads_;
     std::string sourcePath_;
 };
 

@@ -48,14 +48,19 @@ namespace {
     return _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), w128));
 }
 
-// Four pixels' pairs of neighbouring texels of a row (left, right), each
-// blended by its pixel's weight into 16-bit lanes.
-[[MRN3D_AVX2]] inline __m256i acrossRow(__m256i pairs, __m256i w128) {
-    const __m256i left = _mm256_setr_epi8(0, -1, 1, -1, 2, -1, 3, -1, 8, -1, 9, -1, 10, -1, 11, -1, 0, -1, 1, -1, 2, -1, 3,
-                                          -1, 8, -1, 9, -1, 10, -1, 11, -1);
-    const __m256i right = _mm256_setr_epi8(4, -1, 5, -1, 6, -1, 7, -1, 12, -1, 13, -1, 14, -1, 15, -1, 4, -1, 5, -1, 6, -1,
-                                           7, -1, 12, -1, 13, -1, 14, -1, 15, -1);
-    return lerp(_mm256_shuffle_epi8(pairs, left), _mm256_shuffle_epi8(pairs, right), w128);
+// The 2 x 2 texels of pixels K (low half) and K + 4 (high half), one load
+// each, and of each row the two texels blended by the pixel's weight in wx:
+// per pixel its top blend and its bottom one, 16-bit lanes.
+template <int K>
+[[MRN3D_AVX2]] inline __m256i acrossRows(const TextureView& tex, const std::int32_t* at, __m256i wx) {
+    const __m256i texels =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tex.quads + at[K]))),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(tex.quads + at[K + 4])), 1);
+    const __m256i zero = _mm256_setzero_si256();
+    constexpr char a = 4 * K, b = 4 * K + 1;
+    const __m256i w = _mm256_shuffle_epi8(wx, _mm256_setr_epi8(a, b, a, b, a, b, a, b, a, b, a, b, a, b, a, b, a, b, a, b,
+                                                              a, b, a, b, a, b, a, b, a, b, a, b));
+    return lerp(_mm256_unpacklo_epi8(texels, zero), _mm256_unpackhi_epi8(texels, zero), w);
 }
 
 // The bilinear texels of eight pixels as 16-bit lanes, laid out like the colours.
@@ -71,21 +76,18 @@ namespace {
         _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(fraction(v), _mm256_set1_ps(tex.fheight * 256.0f))), half);
     const __m256i x0 = clampTexel(_mm256_srai_epi32(fx, 8), tex.width);
     const __m256i y0 = clampTexel(_mm256_srai_epi32(fy, 8), tex.height);
-    // Each pixel's two texels of a row in one 64-bit load: pixels 0, 1, 4, 5, then 2, 3, 6, 7.
-    const __m256i at = _mm256_permute4x64_epi64(_mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(tex.pitch)), x0),
-                                                _MM_SHUFFLE(3, 1, 2, 0));
-    const __m128i atLo = _mm256_castsi256_si128(at), atHi = _mm256_extracti128_si256(at, 1);
-    const auto* top = reinterpret_cast<const long long*>(tex.framed);
-    const auto* bottom = reinterpret_cast<const long long*>(tex.framed + tex.pitch);
-    const __m256i top0 = _mm256_i32gather_epi64(top, atLo, 4), top1 = _mm256_i32gather_epi64(top, atHi, 4);
-    const __m256i bottom0 = _mm256_i32gather_epi64(bottom, atLo, 4), bottom1 = _mm256_i32gather_epi64(bottom, atHi, 4);
+    alignas(32) std::int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                       _mm256_add_epi32(_mm256_mullo_epi32(y0, _mm256_set1_epi32(tex.pitch)), x0));
     // The low eight bits of the positions weigh the texels, here times 128.
     const __m256i mask8 = _mm256_set1_epi32(255);
-    __m256i wxLo, wxHi, wyLo, wyHi;
-    spread(_mm256_slli_epi32(_mm256_and_si256(fx, mask8), 7), wxLo, wxHi);
+    const __m256i wx = _mm256_slli_epi32(_mm256_and_si256(fx, mask8), 7);
+    __m256i wyLo, wyHi;
     spread(_mm256_slli_epi32(_mm256_and_si256(fy, mask8), 7), wyLo, wyHi);
-    lo = lerp(acrossRow(top0, wxLo), acrossRow(bottom0, wxLo), wyLo);
-    hi = lerp(acrossRow(top1, wxHi), acrossRow(bottom1, wxHi), wyHi);
+    const __m256i r0 = acrossRows<0>(tex, at, wx), r1 = acrossRows<1>(tex, at, wx);
+    const __m256i r2 = acrossRows<2>(tex, at, wx), r3 = acrossRows<3>(tex, at, wx);
+    lo = lerp(_mm256_unpacklo_epi64(r0, r1), _mm256_unpackhi_epi64(r0, r1), wyLo);
+    hi = lerp(_mm256_unpacklo_epi64(r2, r3), _mm256_unpackhi_epi64(r2, r3), wyHi);
 }
 
 // Eight neighbouring pixels x .. x + 7, those in `pass` written. Partial: a

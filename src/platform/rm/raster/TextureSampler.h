@@ -27,14 +27,14 @@ inline float fraction(float u) {
 
 struct TextureView {
     const std::uint32_t* texels;
-    const std::uint32_t* framed;  // the framed texels' (0, 0): row y at framed + y * pitch
+    const std::uint64_t* quads;  // the pairs of texel (0, 0): row y at quads + y * pitch
     int width;
     int height;
     int pitch;
     float fwidth;
     float fheight;
     explicit TextureView(const Texture& t)
-        : texels(t.texels().data()), framed(t.framed().data() + t.width() + 3), width(t.width()), height(t.height()),
+        : texels(t.texels().data()), quads(t.quads().data() + t.width() + 3), width(t.width()), height(t.height()),
           pitch(t.width() + 2), fwidth(float(t.width())), fheight(float(t.height())) {}
 };
 
@@ -47,7 +47,7 @@ inline std::uint32_t sampleNearest(const TextureView& t, float u, float v) {
 }
 
 // The four texels around a bilinear sample: columns x0, x0 + 1 of rows y0,
-// y0 + 1, the frame supplying the wrapped ones. x0 and y0 arrive as -1 ..
+// y0 + 1, wrapped (two pairs of the texture's quads). x0 and y0 arrive as -1 ..
 // size - 1 (texel centres lie at i + 0.5); anything else counts as -1.
 struct TexelQuad {
     std::uint32_t c00, c10, c01, c11;
@@ -55,8 +55,9 @@ struct TexelQuad {
 inline TexelQuad texelQuad(const TextureView& t, int x0, int y0) {
     if (x0 < -1 || x0 >= t.width) x0 = -1;
     if (y0 < -1 || y0 >= t.height) y0 = -1;
-    const std::uint32_t* at = t.framed + static_cast<std::ptrdiff_t>(y0) * t.pitch + x0;
-    return {at[0], at[1], at[t.pitch], at[t.pitch + 1]};
+    const std::uint64_t* at = t.quads + static_cast<std::ptrdiff_t>(y0) * t.pitch + x0;
+    return {static_cast<std::uint32_t>(at[0]), static_cast<std::uint32_t>(at[1]), static_cast<std::uint32_t>(at[0] >> 32),
+            static_cast<std::uint32_t>(at[1] >> 32)};
 }
 
 inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
