@@ -224,6 +224,39 @@ TEST(Raster, BilinearSamplesRoundToNearest) {
     }
 }
 
+TEST(Raster, BilinearSamplesBlendTheFourWrappedNeighbours) {
+    // An odd-sized texture of random texels, sampled over more than one repeat
+    // each way (every edge and corner wraps): each sample is near the exact
+    // blend of the four texel centres around it, found here by plain wrapping;
+    // also after the picture is replaced.
+    std::mt19937 random(5);
+    auto picture = [&] {
+        std::vector<std::uint32_t> p(15);
+        for (std::uint32_t& t : p) t = 0xFF000000u | (random() & 0xFFFFFFu);
+        return p;
+    };
+    rm::Texture tex(5, 3, picture());
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) tex.setTexels(picture());
+        for (int i = 0; i <= 60; ++i)
+            for (int j = 0; j <= 36; ++j) {
+                const double u = -1.0 + i / 20.0 + 0.013, v = -1.0 + j / 12.0 + 0.007;
+                const double px = (u - std::floor(u)) * 5 - 0.5, py = (v - std::floor(v)) * 3 - 0.5;
+                const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+                const double ax = px - x0, ay = py - y0;
+                const std::uint32_t got = rm::raster::sampleBilinear(tex, static_cast<float>(u), static_cast<float>(v));
+                for (int shift : {0, 8, 16}) {
+                    auto at = [&](int x, int y) { return static_cast<double>((tex.texel((x + 5) % 5, (y + 3) % 3) >> shift) & 0xFF); };
+                    const double exact = (1 - ay) * ((1 - ax) * at(x0, y0) + ax * at(x0 + 1, y0)) +
+                                         ay * ((1 - ax) * at(x0, y0 + 1) + ax * at(x0 + 1, y0 + 1));
+                    // Weights in 1/256 of a texel and two roundings: within 3 levels.
+                    ASSERT_NEAR(static_cast<double>((got >> shift) & 0xFF), exact, 3.0)
+                        << "round " << round << " u " << u << " v " << v << " channel at bit " << shift;
+                }
+            }
+    }
+}
+
 TEST(Raster, BilinearPicturesKeepTheTexturesMeanBrightness) {
     // One repeat of a black and white checker over the whole square: filtered,
     // its pixels average the texels' 127.5; rounding down would darken them.

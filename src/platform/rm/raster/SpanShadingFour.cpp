@@ -46,60 +46,41 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
                                          _mm_set1_epi32(128));
         const __m128i fy = _mm_sub_epi32(_mm_cvttps_epi32(_mm_mul_ps(fraction4(v), _mm_set1_ps(tex.fheight * 256.0f))),
                                          _mm_set1_epi32(128));
-        // The four texels of each pixel, wrapped as texelQuad wraps them, four lanes at once.
-        const __m128i one = _mm_set1_epi32(1);
-        auto wrap = [&](__m128i i, int size, __m128i& next) {
-            const __m128i n = _mm_set1_epi32(size), last = _mm_sub_epi32(n, one);
-            const __m128i out = _mm_or_si128(_mm_cmplt_epi32(i, zero), _mm_cmpgt_epi32(i, last));
-            i = _mm_or_si128(_mm_and_si128(out, last), _mm_andnot_si128(out, i));
-            next = _mm_add_epi32(i, one);
-            next = _mm_andnot_si128(_mm_cmpeq_epi32(next, n), next);
-            return i;
+        // Each pixel's 2 x 2 texels in one load from the texture's quads, as texelQuad reads them.
+        auto column = [&](__m128i i, int size) {
+            const __m128i out = _mm_or_si128(_mm_cmplt_epi32(i, _mm_set1_epi32(-1)), _mm_cmpgt_epi32(i, _mm_set1_epi32(size - 1)));
+            return _mm_or_si128(out, i);  // -1 where out
         };
-        auto timesWidth = [&](__m128i row) {
-            const __m128i w = _mm_set1_epi32(tex.width);
-            const __m128i even = _mm_mul_epu32(row, w), odd = _mm_mul_epu32(_mm_srli_si128(row, 4), w);
-            return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
-                                      _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
-        };
-        __m128i x1, y1;
-        const __m128i x0 = wrap(_mm_srai_epi32(fx, 8), tex.width, x1);
-        const __m128i y0 = wrap(_mm_srai_epi32(fy, 8), tex.height, y1);
-        const __m128i row0 = timesWidth(y0), row1 = timesWidth(y1);
-        alignas(16) std::int32_t i00[4], i10[4], i01[4], i11[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(i00), _mm_add_epi32(row0, x0));
-        _mm_store_si128(reinterpret_cast<__m128i*>(i10), _mm_add_epi32(row0, x1));
-        _mm_store_si128(reinterpret_cast<__m128i*>(i01), _mm_add_epi32(row1, x0));
-        _mm_store_si128(reinterpret_cast<__m128i*>(i11), _mm_add_epi32(row1, x1));
-        // Gathered into registers: four narrow stores read back as one vector would stall.
-        auto gather = [&](const std::int32_t* at) {
-            const std::uint32_t* t = tex.texels;
-            return _mm_set_epi32(static_cast<int>(t[at[3]]), static_cast<int>(t[at[2]]), static_cast<int>(t[at[1]]),
-                                 static_cast<int>(t[at[0]]));
-        };
-        // Weights 0 .. 255 per pixel, spread over its four 16-bit lanes.
-        auto spread = [](__m128i w32, __m128i& lo, __m128i& hi) {
-            const __m128i w16 = _mm_packs_epi32(w32, w32);
-            const __m128i pairs = _mm_unpacklo_epi16(w16, w16);  // w0 w0 w1 w1 w2 w2 w3 w3
-            lo = _mm_unpacklo_epi32(pairs, pairs);
-            hi = _mm_unpackhi_epi32(pairs, pairs);
-        };
+        const __m128i x0 = column(_mm_srai_epi32(fx, 8), tex.width), y0 = column(_mm_srai_epi32(fy, 8), tex.height);
+        const __m128i pitch = _mm_set1_epi32(tex.pitch);
+        const __m128i even = _mm_mul_epu32(y0, pitch), odd = _mm_mul_epu32(_mm_srli_si128(y0, 4), pitch);
+        const __m128i rows = _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                                                _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+        alignas(16) std::int32_t at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi32(rows, x0));
+        // Weights 0 .. 255 per pixel: pairs of 16-bit lanes, w0 w0 w1 w1 w2 w2 w3 w3.
         const __m128i mask8 = _mm_set1_epi32(255);
-        __m128i wxLo, wxHi, wyLo, wyHi;
-        spread(_mm_and_si128(fx, mask8), wxLo, wxHi);
-        spread(_mm_and_si128(fy, mask8), wyLo, wyHi);
+        auto pairs = [&](__m128i f) {
+            const __m128i w16 = _mm_packs_epi32(_mm_and_si128(f, mask8), zero);
+            return _mm_unpacklo_epi16(w16, w16);
+        };
+        const __m128i wx = pairs(fx), wy = pairs(fy);
         const __m128i rounding = _mm_set1_epi16(128);
         auto lerp = [&](__m128i a, __m128i b, __m128i wt) {  // (a * (256 - wt) + b * wt + 128) >> 8, 16-bit lanes
             const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, wt)), _mm_mullo_epi16(b, wt));
             return _mm_srli_epi16(_mm_add_epi16(sum, rounding), 8);
         };
-        const __m128i a00 = gather(i00), a10 = gather(i10), a01 = gather(i01), a11 = gather(i11);
-        const __m128i topLo = lerp(_mm_unpacklo_epi8(a00, zero), _mm_unpacklo_epi8(a10, zero), wxLo);
-        const __m128i topHi = lerp(_mm_unpackhi_epi8(a00, zero), _mm_unpackhi_epi8(a10, zero), wxHi);
-        const __m128i botLo = lerp(_mm_unpacklo_epi8(a01, zero), _mm_unpacklo_epi8(a11, zero), wxLo);
-        const __m128i botHi = lerp(_mm_unpackhi_epi8(a01, zero), _mm_unpackhi_epi8(a11, zero), wxHi);
-        texLo = lerp(topLo, botLo, wyLo);
-        texHi = lerp(topHi, botHi, wyHi);
+        // Pixel i's top and bottom blends across its rows.
+        auto acrossRows = [&](int i, __m128i w) {
+            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tex.quads + at[i]));
+            return lerp(_mm_unpacklo_epi8(q, zero), _mm_unpackhi_epi8(q, zero), w);
+        };
+        const __m128i r0 = acrossRows(0, _mm_shuffle_epi32(wx, _MM_SHUFFLE(0, 0, 0, 0)));
+        const __m128i r1 = acrossRows(1, _mm_shuffle_epi32(wx, _MM_SHUFFLE(1, 1, 1, 1)));
+        const __m128i r2 = acrossRows(2, _mm_shuffle_epi32(wx, _MM_SHUFFLE(2, 2, 2, 2)));
+        const __m128i r3 = acrossRows(3, _mm_shuffle_epi32(wx, _MM_SHUFFLE(3, 3, 3, 3)));
+        texLo = lerp(_mm_unpacklo_epi64(r0, r1), _mm_unpackhi_epi64(r0, r1), _mm_unpacklo_epi32(wy, wy));
+        texHi = lerp(_mm_unpacklo_epi64(r2, r3), _mm_unpackhi_epi64(r2, r3), _mm_unpackhi_epi32(wy, wy));
     }
     const __m128i half = _mm_set1_epi16(128);
     __m128i outLo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(texLo, colLo), half), 8);
