@@ -4,10 +4,11 @@
 //   Texture(width, height, texels)   texels 0xFFRRGGBB, row 0 the top of the picture (v = 0)
 //   width, height, texel, texels, sourcePath (the file it was decoded from, if any)
 //   setTexels   a new picture of the same size (err::InvalidArgument otherwise)
-//   quads       for the filter: per texel (x, y), x = -1 .. width, y = -1 .. height - 1,
-//               the texels (x, y) and (x, y + 1) side by side (wrapped), row y + 1
-//               of (width + 2) pairs from the start: any 2 x 2 block of
-//               neighbours, across the wrap too, lies in two pairs in a row
+//   quads       for the filter: for x = -1 .. width, y = -1 .. height - 1, texel (x, y)
+//               paired with the one below it (both wrapped) in one 64-bit value,
+//               the upper texel in the low half, at (y + 1) * (width + 2) + x + 1:
+//               any 2 x 2 block of neighbours, across the wrap too, is two pairs
+//               side by side (about twice the texels' memory)
 // Textures are shared: the root decodes a file once and hands out the same one.
 
 #include <cstdint>
