@@ -1,6 +1,7 @@
 #include "platform/rm/MeshBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <numbers>
@@ -291,27 +292,20 @@ CornerSums sumsBySharedNormal(const MeshData& data, const std::vector<Vector>& f
     return out;
 }
 
-// The same, at once where no two faces share a normal (flat faces, each with
-// a normal of its own): then every corner sums its own face alone.
-CornerSums sumsBySharedNormalFast(const MeshData& data, const std::vector<Vector>& faceNormals) {
+// True where no two faces share a normal (flat faces, each with a normal of
+// its own): then every corner sums its own face alone.
+bool normalsAreOwnedByOneFace(const MeshData& data) {
     constexpr std::uint32_t unused = UINT32_MAX;
     std::vector<std::uint32_t> faceOfNormal(data.normals.size(), unused);
     for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
         const FaceRecord& f = data.faces[fi];
         for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c) {
             const std::uint32_t n = data.corners[c].normal;
-            if (n >= faceOfNormal.size() || (faceOfNormal[n] != unused && faceOfNormal[n] != fi))
-                return sumsBySharedNormal(data, faceNormals);
+            if (n >= faceOfNormal.size() || (faceOfNormal[n] != unused && faceOfNormal[n] != fi)) return false;
             faceOfNormal[n] = fi;
         }
     }
-    CornerSums out(data.corners.size());
-    for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
-        const FaceRecord& f = data.faces[fi];
-        // Added onto zero as in the general case, which makes a -0 a +0.
-        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c) out[c] += faceNormals[fi];
-    }
-    return out;
+    return true;
 }
 
 // Faces that share a vertex are one smooth surface there when their normals
@@ -375,40 +369,80 @@ std::vector<Vector> faceNormalsOf(const MeshData& data) {
 
 }  // namespace
 
-void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
-    const std::vector<Vector> faceNormals = prepared_ ? prepared_->faceNormals : faceNormalsOf(data_);
-    const CornerSums sums = (flags & generate_normals::UseCreaseAngle)
-                                ? sumsWithinCrease(data_, faceNormals, creaseAngle)
-                                : sumsBySharedNormalFast(data_, faceNormals);
+namespace {
 
-    std::vector<Vector> newNormals;
-    newNormals.reserve(data_.vertices.size());
-    // The normals made for each vertex so far, to share equal ones: the last
-    // one made for it, and before each made normal the one made before it.
-    std::vector<std::int32_t> lastMade(data_.vertices.size(), -1);
-    std::vector<std::int32_t> madeBefore;
-    madeBefore.reserve(data_.vertices.size());
-    for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
-        const FaceRecord& f = data_.faces[fi];
-        const Vector own = faceNormals[fi];
-        for (std::uint32_t k = 0; k < f.cornerCount; ++k) {
-            Corner& c = data_.corners[f.firstCorner + k];
-            const Vector sum = own == Vector{} ? Vector{} : sums[f.firstCorner + k];
-            // Nearly cancelling neighbours: keep the face's own.
-            const Vector n = length(sum) < 1e-6f ? own : normalized(sum);
-            std::int32_t index = lastMade[c.vertex];
-            while (index >= 0 && !(newNormals[static_cast<std::size_t>(index)] == n))
-                index = madeBefore[static_cast<std::size_t>(index)];
+// The new normal of a corner from what it sums and its face's own normal.
+Vector cornerNormal(Vector sum, Vector own) {
+    if (own == Vector{}) sum = {};
+    // Nearly cancelling neighbours: keep the face's own.
+    return length(sum) < 1e-6f ? own : normalized(sum);
+}
+
+// The generated normals, each value stored once: corners with equal normals
+// share one entry, wherever they are in the mesh.
+class NormalTable {
+public:
+    explicit NormalTable(std::size_t mostNormals) {
+        std::size_t size = 16;
+        while (size < 2 * mostNormals) size *= 2;
+        slots_.assign(size, -1);
+        normals_.reserve(std::min<std::size_t>(mostNormals, 64));
+    }
+
+    std::uint32_t indexOf(Vector n) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hash(n) & mask;; slot = (slot + 1) & mask) {
+            const std::int32_t index = slots_[slot];
             if (index < 0) {
-                index = static_cast<std::int32_t>(newNormals.size());
-                newNormals.push_back(n);
-                madeBefore.push_back(lastMade[c.vertex]);
-                lastMade[c.vertex] = index;
+                slots_[slot] = static_cast<std::int32_t>(normals_.size());
+                normals_.push_back(n);
+                return static_cast<std::uint32_t>(normals_.size() - 1);
             }
-            c.normal = static_cast<std::uint32_t>(index);
+            if (normals_[static_cast<std::size_t>(index)] == n) return static_cast<std::uint32_t>(index);
         }
     }
-    data_.normals = std::move(newNormals);
+
+    std::vector<Vector> take() { return std::move(normals_); }
+
+private:
+    // Equal values hash alike: adding zero makes a -0 the +0 it equals.
+    static std::size_t hash(Vector n) {
+        const auto bits = [](float f) { return std::uint64_t{std::bit_cast<std::uint32_t>(f + 0.0f)}; };
+        const std::uint64_t h = (bits(n.x) * 0x9E3779B97F4A7C15ull) ^ (bits(n.y) * 0xC2B2AE3D27D4EB4Full) ^
+                                (bits(n.z) * 0x165667B19E3779F9ull);
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+    std::vector<std::int32_t> slots_;
+    std::vector<Vector> normals_;
+};
+
+}  // namespace
+
+void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
+    const std::vector<Vector> faceNormals = prepared_ ? prepared_->faceNormals : faceNormalsOf(data_);
+    NormalTable table(data_.corners.size());
+    if (!(flags & generate_normals::UseCreaseAngle) && normalsAreOwnedByOneFace(data_)) {
+        // Every corner of a face sums that face alone, onto zero as in the
+        // general case (which makes a -0 a +0): one normal for the whole face.
+        for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
+            const FaceRecord& f = data_.faces[fi];
+            const Vector own = faceNormals[fi];
+            const std::uint32_t index = table.indexOf(cornerNormal(Vector{} + own, own));
+            for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c)
+                data_.corners[c].normal = index;
+        }
+    } else {
+        const CornerSums sums = (flags & generate_normals::UseCreaseAngle)
+                                    ? sumsWithinCrease(data_, faceNormals, creaseAngle)
+                                    : sumsBySharedNormal(data_, faceNormals);
+        for (std::uint32_t fi = 0; fi < data_.faces.size(); ++fi) {
+            const FaceRecord& f = data_.faces[fi];
+            for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c)
+                data_.corners[c].normal = table.indexOf(cornerNormal(sums[c], faceNormals[fi]));
+        }
+    }
+    data_.normals = table.take();
 }
 
 const raster::PreparedMesh& MeshBuilder::prepared() const {

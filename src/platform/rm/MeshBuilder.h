@@ -27,7 +27,9 @@
 // vertex refer to the same normal as this corner: faces added with a normal of
 // their own stay flat, faces laid over shared per-vertex normals come out
 // smooth. The twins made by a two-sided face adder (opposite normals) are
-// therefore never averaged into a zero normal.
+// therefore never averaged into a zero normal. Each normal value made is
+// stored once: corners with equal normals share one entry, so the flat faces
+// of a box looking the same way share a single normal.
 // A face whose corners have zero normals (added but never generated) is lit by
 // the ambient light only.
 //

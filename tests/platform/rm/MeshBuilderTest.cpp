@@ -279,6 +279,24 @@ TEST(MeshBuilder, GenerateNormalsKeepsTwinsOppositeAndNeverZero) {
     }
 }
 
+TEST(MeshBuilder, GeneratedNormalsOfEqualValueAreStoredOnce) {
+    // A two-sided box: its 48 corners look in six directions only.
+    auto mb = rm::MeshBuilder::create();
+    for (float y : {1.0f, -1.0f})
+        for (auto [x, z] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) mb->addVertex(x, y, z);
+    for (auto face : {std::initializer_list<int>{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3},
+                      {3, 7, 4, 0}})
+        addFace2(*mb, face);
+    mb->generateNormals(0, 0);
+    EXPECT_EQ(mb->normalCount(), 6);
+    for (int f = 0; f < mb->faceCount(); ++f)
+        for (int c = 0; c < 4; ++c) {
+            expectNear(mb->face(f).normal(c), mb->face(f).geometricNormal(), 1e-6f);
+            EXPECT_EQ(mb->face(f).normalIndex(c), mb->face(f).normalIndex(0));
+        }
+    EXPECT_EQ(mb->face(0).normalIndex(0), mb->face(2).normalIndex(0)) << "top and bottom, drawn alike, look alike";
+}
+
 TEST(MeshBuilder, GenerateNormalsSmoothsWithinTheCreaseAngleOrOverSharedNormals) {
     // Two faces meeting at the edge x = 0 with an angle of 30 degrees between
     // their normals, laid over one shared normal or each over its own.
