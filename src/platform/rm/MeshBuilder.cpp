@@ -312,25 +312,20 @@ bool normalsAreOwnedByOneFace(const MeshData& data) {
 // lie within the crease angle.
 CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& faceNormals, float creaseAngle) {
     const std::size_t vertexCount = data.vertices.size();
-    // Faces around each vertex (a face counted once even when it visits a vertex twice).
+    // Faces around each vertex, in ascending order (a face counted once even
+    // when it visits a vertex twice): counted, then placed face by face.
     std::vector<std::uint32_t> start(vertexCount + 1, 0);
-    std::vector<std::uint32_t> around;
-    {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;  // (vertex, face)
-        pairs.reserve(data.corners.size());
-        for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
-            const FaceRecord& f = data.faces[fi];
-            for (std::uint32_t k = 0; k < f.cornerCount; ++k)
-                pairs.emplace_back(data.corners[f.firstCorner + k].vertex, fi);
+    for (const FaceRecord& f : data.faces)
+        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c) ++start[data.corners[c].vertex + 1];
+    for (std::size_t v = 0; v < vertexCount; ++v) start[v + 1] += start[v];
+    std::vector<std::uint32_t> end(start.begin(), start.end() - 1);
+    std::vector<std::uint32_t> around(data.corners.size());
+    for (std::uint32_t fi = 0; fi < data.faces.size(); ++fi) {
+        const FaceRecord& f = data.faces[fi];
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k) {
+            const std::uint32_t v = data.corners[f.firstCorner + k].vertex;
+            if (end[v] == start[v] || around[end[v] - 1] != fi) around[end[v]++] = fi;
         }
-        std::sort(pairs.begin(), pairs.end());
-        pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-        around.reserve(pairs.size());
-        for (const auto& [v, f] : pairs) {
-            ++start[v + 1];
-            around.push_back(f);
-        }
-        for (std::size_t v = 0; v < vertexCount; ++v) start[v + 1] += start[v];
     }
 
     const double crease = std::clamp(static_cast<double>(creaseAngle), 0.0, std::numbers::pi);
@@ -342,7 +337,7 @@ CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& fac
         for (std::uint32_t k = 0; k < f.cornerCount; ++k) {
             const std::uint32_t c = f.firstCorner + k;
             const std::uint32_t v = data.corners[c].vertex;
-            for (std::uint32_t i = start[v]; i < start[v + 1]; ++i) {
+            for (std::uint32_t i = start[v]; i < end[v]; ++i) {
                 const Vector other = faceNormals[around[i]];
                 if (around[i] == fi || dot(own, other) >= limit) out[c] += other;
             }
