@@ -51,7 +51,7 @@ Vector polygonNormal(const std::vector<Vector>& points) {
     const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Vector& a = points[i];
-        const Vector& b = points[(i + 1) % n];
+        const Vector& b = points[i + 1 == n ? 0 : i + 1];
         nx += (double(a.y) - b.y) * (double(a.z) + b.z);
         ny += (double(a.z) - b.z) * (double(a.x) + b.x);
         nz += (double(a.x) - b.x) * (double(a.y) + b.y);
@@ -90,10 +90,15 @@ void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::v
     const double scale = std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z);
     const double eps = 1e-9 * scale;
     bool convex = true;
-    for (std::size_t i = 0; i < n && convex; ++i)
-        if (sign * turn(project(points[i], plane), project(points[(i + 1) % n], plane),
-                        project(points[(i + 2) % n], plane)) < -eps)
-            convex = false;
+    // Each corner turns with the two after it, the outline closed.
+    Point2 a = project(points[0], plane), b = project(points[1], plane);
+    for (std::size_t i = 0; i < n && convex; ++i) {
+        const std::size_t k = i + 2 < n ? i + 2 : i + 2 - n;
+        const Point2 c = project(points[k], plane);
+        if (sign * turn(a, b, c) < -eps) convex = false;
+        a = b;
+        b = c;
+    }
     if (convex) {
         fanAll();
         return;
