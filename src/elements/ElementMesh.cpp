@@ -18,10 +18,7 @@ rm::MeshBuilder& newElementMesh(ModelBuild& b) {
 void buildTwoSided(Dx7D3drmSupport& dx, const std::shared_ptr<rm::MeshBuilder>& mesh,
                    std::span<const rm::Vector> vertices, std::initializer_list<std::initializer_list<int>> faces) {
     for (const rm::Vector& v : vertices) mesh->addVertex(v);
-    for (const auto& face : faces) {
-        const std::vector<vb::Value> corners(face.begin(), face.end());
-        dx.AddFace2(mesh, scene::ValueList(std::span<const vb::Value>(corners)));
-    }
+    for (const auto& face : faces) dx.AddFace2(mesh, std::span<const std::int32_t>(face.begin(), face.size()));
     mesh->generateNormals(0, 0);
 }
 

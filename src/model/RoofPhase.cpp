@@ -7,23 +7,11 @@
 
 namespace model {
 
-namespace {
-
-std::vector<vb::Value> corners(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-
-}  // namespace
-
 std::shared_ptr<rm::MeshBuilder> RoofScene::CreateMeshBuilder() { return dx_.CreateMeshBuilder(); }
 
-void RoofScene::AddFace(rm::MeshBuilder& mb, const std::vector<int>& v) {
-    const auto list = corners(v);
-    dx_.AddFace(mb.shared_from_this(), scene::ValueList(std::span<const vb::Value>(list)));
-}
+void RoofScene::AddFace(rm::MeshBuilder& mb, const std::vector<int>& v) { dx_.AddFace(mb.shared_from_this(), v); }
 
-void RoofScene::AddFace2(rm::MeshBuilder& mb, const std::vector<int>& v) {
-    const auto list = corners(v);
-    dx_.AddFace2(mb.shared_from_this(), scene::ValueList(std::span<const vb::Value>(list)));
-}
+void RoofScene::AddFace2(rm::MeshBuilder& mb, const std::vector<int>& v) { dx_.AddFace2(mb.shared_from_this(), v); }
 
 void RoofScene::AddSearchPath(const std::string& folder) { dx_.AddSearchPath(folder); }
 

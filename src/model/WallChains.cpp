@@ -158,9 +158,9 @@ void buildOutlineSlab(Assembly& a, const KabeChain& c, int n, float first, float
             slab.addVertex(p.x / 10 - a.b.OrgX, y, p.y / 10 - a.b.OrgZ);
         }
     for (int layer = 0; layer < 2; ++layer) {
-        std::vector<vb::Value> corners;
-        for (int k = 0; k < n; ++k) corners.emplace_back(layer * n + k);
-        a.dx.AddFace2(a.b.MBuild, scene::ValueList(std::span<const vb::Value>(corners)));
+        std::vector<std::int32_t> corners;
+        for (int k = 0; k < n; ++k) corners.push_back(layer * n + k);
+        a.dx.AddFace2(a.b.MBuild, corners);
     }
     slab.setColorRGB(0.8f, 0.6f, 0.0f);
     a.toStruct();

@@ -133,9 +133,12 @@ public:
     std::shared_ptr<scene::Surface> BackSurface() const { return BackSurf; }
     std::shared_ptr<scene::Surface> PrimarySurface() const { return PrimarySurf; }
 
-    // Face adders: the list is the vertex indexes, or one value holding an array of them.
+    // Face adders: the list is the vertex indexes, or one value holding an array
+    // of them; builders that hold plain indexes pass them as they are.
     vb::Value AddFace(const MeshBuilderRef& mb, scene::ValueList v);
     std::int32_t AddFace2(const MeshBuilderRef& mb, scene::ValueList v);
+    std::int32_t AddFace(const MeshBuilderRef& mb, std::span<const std::int32_t> v);
+    std::int32_t AddFace2(const MeshBuilderRef& mb, std::span<const std::int32_t> v);
     std::int32_t AddCurvedFace(const MeshBuilderRef& mb, scene::ValueList v);
     std::int32_t AddCurvedFace2(const MeshBuilderRef& mb, scene::ValueList v);
 

@@ -35,6 +35,17 @@ TEST_F(FaceAdders, AddFace2AddsTheFrontThenTheReversedBack) {
     EXPECT_EQ(mb->normalCount(), 2);
 }
 
+TEST_F(FaceAdders, PlainIndexesAddWhatTaggedOnesAdd) {
+    dx.AddFace2(mb, {3, 4, 5, 6});
+    EXPECT_EQ(dx.AddFace2(mb, V{3, 4, 5, 6}), 3);
+    EXPECT_EQ(dx.AddFace(mb, V{7, 6, 5}), 4);
+    for (int f : {0, 1}) {
+        EXPECT_EQ(cornersOf(*mb, f + 2), cornersOf(*mb, f));
+        EXPECT_EQ(normalsOf(*mb, f + 2), (V(4, f + 2)));
+    }
+    EXPECT_EQ(normalsOf(*mb, 4), (V{4, 4, 4}));
+}
+
 TEST_F(FaceAdders, CurvedAddersUseTheNormalsLaidOutByTheCaller) {
     for (int i = 0; i < 16; ++i) mb->addNormal(0.0f, 1.0f, 0.0f);
     EXPECT_EQ(dx.AddCurvedFace(mb, {4, 5, 6}), 0);
@@ -79,6 +90,8 @@ TEST_F(FaceAdders, BadListsRaiseTheirErrors) {
         {"too large", [&] { dx.AddFace(mb, {1e10}); }, vb::err::Overflow, 0},
         {"no such vertex", [&] { dx.AddFace(mb, {0, 9}); }, rm::err::InvalidArgument, 1},
         {"no builder", [&] { dx.AddFace(nullptr, {0, 1, 2}); }, scene::err::ObjectNotSet, 0},
+        {"no plain index", [&] { dx.AddFace2(mb, std::span<const std::int32_t>()); }, vb::err::Subscript, 0},
+        {"no such plain vertex", [&] { dx.AddFace2(mb, V{0, 9}); }, rm::err::InvalidArgument, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
