@@ -13,8 +13,8 @@ namespace {
 // corner of vertex v taking the normal normalOf(v).
 template <typename NormalOf>
 void addFaceThrough(rm::MeshBuilder& mb, VertexIndexes vertexes, bool reversed, NormalOf normalOf) {
-    rm::Face face = mb.createFace();
-    const auto corner = [&](std::int32_t v) { face.addVertexAndNormalIndexed(v, normalOf(v)); };
+    const int face = mb.addEmptyFace(vertexes.size());
+    const auto corner = [&](std::int32_t v) { mb.addCorner(face, v, normalOf(v)); };
     if (reversed)
         for (std::int32_t v : std::views::reverse(vertexes)) corner(v);
     else

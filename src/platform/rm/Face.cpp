@@ -20,12 +20,7 @@ MeshBuilder& Face::builder() const {
 }
 
 void Face::addVertexAndNormalIndexed(long vertex, long normal) {
-    MeshBuilder& mb = builder();
-    if (vertex < 0 || vertex >= mb.vertexCount())
-        throw vb::RuntimeError(err::InvalidArgument, "the mesh builder has no vertex " + std::to_string(vertex));
-    if (normal < 0 || normal >= mb.normalCount())
-        throw vb::RuntimeError(err::InvalidArgument, "the mesh builder has no normal " + std::to_string(normal));
-    mb.appendCorner(index_, Corner{static_cast<std::uint32_t>(vertex), static_cast<std::uint32_t>(normal)});
+    builder().addCorner(static_cast<long>(index_), vertex, normal);
 }
 
 void Face::addVertex(Vector position) {

@@ -128,12 +128,23 @@ TextureCoordinates MeshBuilder::textureCoordinates(long vertex) const {
     return data_.textureCoordinates[static_cast<std::size_t>(vertex)];
 }
 
-Face MeshBuilder::createFace() {
+Face MeshBuilder::createFace() { return Face(shared_from_this(), static_cast<std::size_t>(addEmptyFace(0))); }
+
+int MeshBuilder::addEmptyFace(std::size_t corners) {
     FaceRecord f;
     f.firstCorner = static_cast<std::uint32_t>(data_.corners.size());
     pushBack(data_.faces, std::move(f));
+    reserveMore(data_.corners, corners);
     geometryChanged();
-    return Face(shared_from_this(), data_.faces.size() - 1);
+    return static_cast<int>(data_.faces.size() - 1);
+}
+
+void MeshBuilder::addCorner(long face, long vertex, long normal) {
+    checkIndex(face, data_.faces.size(), "face");
+    checkIndex(vertex, data_.vertices.size(), "vertex");
+    checkIndex(normal, data_.normals.size(), "normal");
+    appendCorner(static_cast<std::size_t>(face),
+                 Corner{static_cast<std::uint32_t>(vertex), static_cast<std::uint32_t>(normal)});
 }
 
 Face MeshBuilder::face(long index) {

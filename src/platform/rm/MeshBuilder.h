@@ -8,7 +8,8 @@
 //     addNormal, normalCount, normal, setNormal
 //     setTextureCoordinates, textureCoordinates
 //   Faces (a new face is white, opaque, without texture or material):
-//     createFace, face, faceCount, addFace (copies a face of another builder)
+//     createFace, face, faceCount, addFace (copies a face of another builder),
+//     addEmptyFace and addCorner (the same by index, without a face handle)
 //   Every face at once:
 //     setColor (packed, with alpha), setColorRGB (alpha 1), setTexture, setMaterial
 //   Whole mesh:
@@ -83,6 +84,11 @@ public:
 
     // A new, empty face at the end of the face list.
     Face createFace();
+    // The same without a handle, for builders that add many faces: the new
+    // face's index; room is made for `corners` corners at once. addCorner is
+    // Face::addVertexAndNormalIndexed on the face of that index.
+    int addEmptyFace(std::size_t corners);
+    void addCorner(long face, long vertex, long normal);
     Face face(long index);
     int faceCount() const { return static_cast<int>(data_.faces.size()); }
     // Appends a copy of a face of any builder: its corners' vertices, normals and

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "Near.h"
 #include "Stage.h"
@@ -71,6 +72,14 @@ TEST(MeshBuilder, FaceCornersRefuseIndexesTheBuilderDoesNotHold) {
     EXPECT_THROW(f.addVertexAndNormalIndexed(0, 1), vb::RuntimeError);
     EXPECT_EQ(f.vertexCount(), 1);
     EXPECT_THROW(mb->face(1), vb::RuntimeError);
+    // By index, without a handle, the same checks.
+    const int g = mb->addEmptyFace(3);
+    EXPECT_EQ(g, 1);
+    mb->addCorner(g, 0, 0);
+    for (auto [face, vertex, normal] : {std::tuple{g, 1, 0}, {g, 0, 1}, {g, -1, 0}, {2, 0, 0}})
+        EXPECT_THROW(mb->addCorner(face, vertex, normal), vb::RuntimeError);
+    EXPECT_EQ(mb->face(g).vertexCount(), 1);
+    EXPECT_EQ(f.vertexCount(), 1);
 }
 
 TEST(MeshBuilder, CornersOfAnEarlierFaceCanStillBeAdded) {
