@@ -24,12 +24,17 @@ void checkIndex(long index, std::size_t count, const char* what) {
 // Room for `extra` more items. Grows at least twofold, so that a group mesh
 // that many small pieces are appended to is copied a bounded number of times,
 // and starts with room for a small piece, so that the many small meshes of a
-// build do not grow each list from a single item.
+// build do not grow each list from a single item. A large list grows
+// eightfold: room not yet written costs no memory, while each move of a large
+// list costs its copy and fresh pages for all of it.
 template <class T>
 void reserveMore(std::vector<T>& items, std::size_t extra) {
     constexpr std::size_t smallPiece = 16;
+    constexpr std::size_t largeBytes = std::size_t{1} << 20;
     const std::size_t needed = items.size() + extra;
-    if (needed > items.capacity()) items.reserve(std::max({needed, 2 * items.capacity(), smallPiece}));
+    if (needed <= items.capacity()) return;
+    const std::size_t growth = items.capacity() * sizeof(T) >= largeBytes ? 8 : 2;
+    items.reserve(std::max({needed, growth * items.capacity(), smallPiece}));
 }
 
 template <class T>
