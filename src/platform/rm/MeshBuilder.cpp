@@ -5,6 +5,7 @@
 #include <cmath>
 #include <compare>
 #include <numbers>
+#include <type_traits>
 
 #include "platform/rm/Errors.h"
 #include "platform/rm/Frame.h"
@@ -29,7 +30,8 @@ void checkIndex(long index, std::size_t count, const char* what) {
 // list costs its copy and fresh pages for all of it.
 template <class T>
 void reserveMore(std::vector<T>& items, std::size_t extra) {
-    constexpr std::size_t smallPiece = 16;
+    // A small piece: a box of two-sided faces, twelve faces of four corners.
+    constexpr std::size_t smallPiece = std::is_same_v<T, Corner> ? 64 : 16;
     constexpr std::size_t largeBytes = std::size_t{1} << 20;
     const std::size_t needed = items.size() + extra;
     if (needed <= items.capacity()) return;
