@@ -367,16 +367,9 @@ CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& fac
 // The geometric unit normal of each face, as the rasterizer makes it, without
 // triangulating the faces.
 std::vector<Vector> faceNormalsOf(const MeshData& data) {
-    std::vector<Vector> normals(data.faces.size());
-    std::vector<Vector> points;
-    for (std::size_t fi = 0; fi < data.faces.size(); ++fi) {
-        const FaceRecord& f = data.faces[fi];
-        if (f.cornerCount < 3) continue;
-        points.clear();
-        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c)
-            points.push_back(data.vertices[data.corners[c].vertex]);
-        normals[fi] = normalized(raster::polygonNormal(points));
-    }
+    std::vector<Vector> normals;
+    normals.reserve(data.faces.size());
+    for (const FaceRecord& f : data.faces) normals.push_back(normalized(raster::faceNormal(data, f)));
     return normals;
 }
 
@@ -387,8 +380,9 @@ namespace {
 // The new normal of a corner from what it sums and its face's own normal.
 Vector cornerNormal(Vector sum, Vector own) {
     if (own == Vector{}) sum = {};
+    const float len = length(sum);
     // Nearly cancelling neighbours: keep the face's own.
-    return length(sum) < 1e-6f ? own : normalized(sum);
+    return len < 1e-6f ? own : sum * (1.0f / len);
 }
 
 // The generated normals, each value stored once: corners with equal normals

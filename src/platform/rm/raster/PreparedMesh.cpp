@@ -46,17 +46,32 @@ bool insideTriangle(Point2 p, Point2 a, Point2 b, Point2 c, double sign) {
 
 }  // namespace
 
-Vector polygonNormal(const std::vector<Vector>& points) {
+namespace {
+
+// Newell's normal of the outline through point(0) .. point(n - 1).
+template <class PointAt>
+Vector newellNormal(std::size_t n, PointAt point) {
     double nx = 0, ny = 0, nz = 0;
-    const std::size_t n = points.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector& a = points[i];
-        const Vector& b = points[i + 1 == n ? 0 : i + 1];
+        const Vector a = point(i);
+        const Vector b = point(i + 1 == n ? 0 : i + 1);
         nx += (double(a.y) - b.y) * (double(a.z) + b.z);
         ny += (double(a.z) - b.z) * (double(a.x) + b.x);
         nz += (double(a.x) - b.x) * (double(a.y) + b.y);
     }
     return {static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz)};
+}
+
+}  // namespace
+
+Vector polygonNormal(const std::vector<Vector>& points) {
+    return newellNormal(points.size(), [&](std::size_t i) { return points[i]; });
+}
+
+Vector faceNormal(const MeshData& data, const FaceRecord& face) {
+    if (face.cornerCount < 3) return {};
+    return newellNormal(face.cornerCount,
+                        [&](std::size_t i) { return data.vertices[data.corners[face.firstCorner + i].vertex]; });
 }
 
 void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::vector<std::uint32_t>& out) {

@@ -26,8 +26,10 @@ struct PreparedMesh {
 
 PreparedMesh prepareMesh(const MeshData& data);
 
-// Newell's normal of a polygon (not normalised).
+// Newell's normal of a polygon (not normalised); faceNormal the same of a
+// face's corners, zero for a face of less than three.
 Vector polygonNormal(const std::vector<Vector>& points);
+Vector faceNormal(const MeshData& data, const FaceRecord& face);
 void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::vector<std::uint32_t>& out);
 
 }  // namespace rm::raster
