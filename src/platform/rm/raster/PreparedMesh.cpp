@@ -74,6 +74,43 @@ Vector faceNormal(const MeshData& data, const FaceRecord& face) {
                         [&](std::size_t i) { return data.vertices[data.corners[face.firstCorner + i].vertex]; });
 }
 
+namespace {
+
+// A polygon flattened into the plane of its normal, with the orientation of
+// the normal: ours (a front face seen from its front) turns with the sign of
+// the normal's dominant component; corners against it are reflex.
+struct Flattened {
+    Plane plane;
+    double sign = 1.0;
+    double eps = 0;
+};
+
+Flattened flatten(Vector normal) {
+    Flattened f;
+    f.plane = planeOf(normal, f.sign);
+    const double scale = std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z);
+    f.eps = 1e-9 * scale;
+    return f;
+}
+
+}  // namespace
+
+bool fansFromFirstCorner(const std::vector<Vector>& points, Vector normal) {
+    const std::size_t n = points.size();
+    if (n <= 3 || normal == Vector{}) return true;
+    const Flattened flat = flatten(normal);
+    // Each corner turns with the two after it, the outline closed.
+    Point2 a = project(points[0], flat.plane), b = project(points[1], flat.plane);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = i + 2 < n ? i + 2 : i + 2 - n;
+        const Point2 c = project(points[k], flat.plane);
+        if (flat.sign * turn(a, b, c) < -flat.eps) return false;
+        a = b;
+        b = c;
+    }
+    return true;
+}
+
 void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::vector<std::uint32_t>& out) {
     const std::size_t n = points.size();
     if (n < 3) return;
@@ -86,38 +123,15 @@ void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::v
     };
     // Most faces are convex: their fan is made straight from the corners, with
     // nothing allocated.
-    auto fanAll = [&] {
+    if (fansFromFirstCorner(points, normal)) {
         for (std::uint32_t i = 1; i + 1 < n; ++i) {
             out.push_back(0);
             out.push_back(i);
             out.push_back(i + 1);
         }
-    };
-    if (n == 3 || normal == Vector{}) {
-        fanAll();
         return;
     }
-    // In the plane of the polygon, with the orientation of the normal:
-    // ours (a front face seen from its front) turns with the sign of the
-    // normal's dominant component; corners against it are reflex.
-    double sign = 1.0;
-    const Plane plane = planeOf(normal, sign);
-    const double scale = std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z);
-    const double eps = 1e-9 * scale;
-    bool convex = true;
-    // Each corner turns with the two after it, the outline closed.
-    Point2 a = project(points[0], plane), b = project(points[1], plane);
-    for (std::size_t i = 0; i < n && convex; ++i) {
-        const std::size_t k = i + 2 < n ? i + 2 : i + 2 - n;
-        const Point2 c = project(points[k], plane);
-        if (sign * turn(a, b, c) < -eps) convex = false;
-        a = b;
-        b = c;
-    }
-    if (convex) {
-        fanAll();
-        return;
-    }
+    const auto [plane, sign, eps] = flatten(normal);
     std::vector<Point2> p;
     p.reserve(n);
     for (const Vector& v : points) p.push_back(project(v, plane));
@@ -169,26 +183,37 @@ PreparedMesh prepareMesh(const MeshData& data) {
     PreparedMesh prep;
     prep.faceNormals.resize(data.faces.size());
     prep.faceTriangles.resize(data.faces.size() + 1, 0);
-    prep.triangles.reserve(data.corners.size() * 3);
+    // A face of n corners gives at most n - 2 triangles: room for all of them,
+    // written in place, and what is left over cut off at the end.
+    std::size_t most = 0;
+    for (const FaceRecord& face : data.faces) most += face.cornerCount > 2 ? 3 * (face.cornerCount - 2) : 0;
+    prep.triangles.resize(most);
+    std::size_t used = 0;
     std::vector<Vector> points;
     std::vector<std::uint32_t> local;
     for (std::size_t f = 0; f < data.faces.size(); ++f) {
         const FaceRecord& face = data.faces[f];
-        prep.faceTriangles[f] = static_cast<std::uint32_t>(prep.triangles.size() / 3);
-        points.clear();
+        prep.faceTriangles[f] = static_cast<std::uint32_t>(used / 3);
+        points.resize(face.cornerCount);
         for (std::uint32_t k = 0; k < face.cornerCount; ++k)
-            points.push_back(data.vertices[data.corners[face.firstCorner + k].vertex]);
+            points[k] = data.vertices[data.corners[face.firstCorner + k].vertex];
         const Vector raw = points.size() >= 3 ? polygonNormal(points) : Vector{};
         prep.faceNormals[f] = normalized(raw);
-        local.clear();
-        if (face.cornerCount == 3) {
-            local = {0, 1, 2};
-        } else if (face.cornerCount > 3) {
-            triangulatePolygon(points, raw, local);
+        if (face.cornerCount < 3) continue;
+        if (fansFromFirstCorner(points, raw)) {
+            for (std::uint32_t k = 1; k + 1 < face.cornerCount; ++k) {
+                prep.triangles[used++] = face.firstCorner;
+                prep.triangles[used++] = face.firstCorner + k;
+                prep.triangles[used++] = face.firstCorner + k + 1;
+            }
+            continue;
         }
-        for (std::uint32_t k : local) prep.triangles.push_back(face.firstCorner + k);
+        local.clear();
+        triangulatePolygon(points, raw, local);
+        for (std::uint32_t k : local) prep.triangles[used++] = face.firstCorner + k;
     }
-    prep.faceTriangles[data.faces.size()] = static_cast<std::uint32_t>(prep.triangles.size() / 3);
+    prep.triangles.resize(used);
+    prep.faceTriangles[data.faces.size()] = static_cast<std::uint32_t>(used / 3);
     return prep;
 }
 

@@ -9,6 +9,7 @@
 //   triangulatePolygon   one polygon: a fan from corner 0 when it is convex, ear
 //                        clipping (in the plane of its normal) when it is concave;
 //                        appends local corner numbers, three to a triangle
+//   fansFromFirstCorner  whether triangulatePolygon gives the plain fan
 
 #include <cstdint>
 #include <vector>
@@ -31,5 +32,8 @@ PreparedMesh prepareMesh(const MeshData& data);
 Vector polygonNormal(const std::vector<Vector>& points);
 Vector faceNormal(const MeshData& data, const FaceRecord& face);
 void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::vector<std::uint32_t>& out);
+// True when triangulatePolygon gives the fan from corner 0: three corners or
+// fewer, no normal to judge by, or a convex outline.
+bool fansFromFirstCorner(const std::vector<Vector>& points, Vector normal);
 
 }  // namespace rm::raster
