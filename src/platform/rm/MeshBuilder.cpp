@@ -56,12 +56,19 @@ void appendData(MeshData& dst, const MeshData& src, const Matrix* points, const 
     reserveMore(dst.normals, src.normals.size());
     reserveMore(dst.corners, src.corners.size());
     reserveMore(dst.faces, src.faces.size());
-    for (const Vector& v : src.vertices) dst.vertices.push_back(points ? points->transformPoint(v) : v);
+    if (points)
+        for (const Vector& v : src.vertices) dst.vertices.push_back(points->transformPoint(v));
+    else
+        dst.vertices.insert(dst.vertices.end(), src.vertices.begin(), src.vertices.end());
     dst.textureCoordinates.insert(dst.textureCoordinates.end(), src.textureCoordinates.begin(),
                                   src.textureCoordinates.end());
-    for (const Vector& n : src.normals)
-        dst.normals.push_back(normals ? normalized(normals->transformDirection(n)) : n);
-    for (const Corner& c : src.corners) dst.corners.push_back({c.vertex + vertexBase, c.normal + normalBase});
+    if (normals)
+        for (const Vector& n : src.normals) dst.normals.push_back(normalized(normals->transformDirection(n)));
+    else
+        dst.normals.insert(dst.normals.end(), src.normals.begin(), src.normals.end());
+    dst.corners.resize(cornerBase + src.corners.size());
+    Corner* out = dst.corners.data() + cornerBase;
+    for (const Corner& c : src.corners) *out++ = {c.vertex + vertexBase, c.normal + normalBase};
     for (FaceRecord f : src.faces) {
         f.firstCorner += cornerBase;
         dst.faces.push_back(std::move(f));
