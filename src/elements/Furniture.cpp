@@ -61,10 +61,14 @@ std::array<rm::Vector, 8> plankVertices(Corner c1, Corner c2) {
 }  // namespace
 
 void Kigo(ModelBuild& b) {
+    b.MGroup = b.DxSup().CreateMeshBuilder();
+    appendFurniture(b, *b.MGroup);
+}
+
+void appendFurniture(ModelBuild& b, rm::MeshBuilder& group) {
     const Shared& s = shared();
     const int count = s.KigoCnt(s.Kai) - 1;
     if (count >= 2) beginPhase(b.progress(), std::to_string(s.Kai) + "階の什器整理中", count);
-    b.MGroup = b.DxSup().CreateMeshBuilder();
     for (int n = 1; n <= count; ++n) {
         showItem(b.progress(), n, count);
         const Integer kind = s.KigoTbl(5, s.Kai, n);
@@ -77,6 +81,6 @@ void Kigo(ModelBuild& b) {
         elements::buildTwoSided(b.DxSup(), b.MBuild, vertices,
                                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {4, 5, 1, 0}, {5, 6, 2, 1}, {6, 7, 3, 2}, {7, 4, 0, 3}});
         elements::colourRow(*b.MBuild, FurnitureRow);
-        b.MGroup->addMeshBuilder(*b.MBuild, 0);
+        group.addMeshBuilder(*b.MBuild, 0);
     }
 }

@@ -46,10 +46,11 @@ void buildRecord(Assembly& a, WallRecord& r, Integer code) {
     }
 }
 
+// The storey's furniture goes straight into the structure: built into a group
+// of its own, it would only be copied there whole.
 void buildFurniture(Assembly& a) {
     if (shared().SetVal(17) != 1) return;
-    Kigo(a.b);
-    a.StructMesh->addMeshBuilder(*a.b.MGroup, 0);
+    appendFurniture(a.b, *a.StructMesh);
 }
 
 }  // namespace

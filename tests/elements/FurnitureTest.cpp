@@ -88,6 +88,25 @@ TEST_F(Furniture, UpperStoreyAndEmptyStorey) {
     expectAt(4, -1, 17.5f, -2);
 }
 
+TEST_F(Furniture, AppendedToAGivenMeshTheSamePiecesFollowWhatItHeld) {
+    symbol(0, 0, 1000, 500, 14, 0, 70);
+    symbol(1000, 0, 0, 500, 13, 70, 0);
+    Kigo(build);
+    const auto grouped = build.MGroup;
+    auto into = rm::MeshBuilder::create();
+    into->addVertex(7, 7, 7);
+    appendFurniture(build, *into);
+    EXPECT_EQ(build.MGroup, grouped) << "the group is left alone";
+    ASSERT_EQ(into->vertexCount(), 1 + grouped->vertexCount());
+    ASSERT_EQ(into->faceCount(), grouped->faceCount());
+    EXPECT_EQ(into->vertex(0), (rm::Vector{7, 7, 7}));
+    for (int v = 0; v < grouped->vertexCount(); ++v) EXPECT_EQ(into->vertex(v + 1), grouped->vertex(v));
+    for (int f = 0; f < grouped->faceCount(); ++f) {
+        EXPECT_EQ(into->face(f).vertexIndex(0), grouped->face(f).vertexIndex(0) + 1);
+        EXPECT_EQ(into->face(f).color(), grouped->face(f).color());
+    }
+}
+
 TEST_F(Furniture, HeightBeyondTheIntegerRangeIsAnOverflow) {
     symbol(0, 0, 1000, 500, 14, 0, 3277);
     try {
