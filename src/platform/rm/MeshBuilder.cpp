@@ -69,10 +69,9 @@ void appendData(MeshData& dst, const MeshData& src, const Matrix* points, const 
     dst.corners.resize(cornerBase + src.corners.size());
     Corner* out = dst.corners.data() + cornerBase;
     for (const Corner& c : src.corners) *out++ = {c.vertex + vertexBase, c.normal + normalBase};
-    for (FaceRecord f : src.faces) {
-        f.firstCorner += cornerBase;
-        dst.faces.push_back(std::move(f));
-    }
+    const std::size_t faceBase = dst.faces.size();
+    dst.faces.insert(dst.faces.end(), src.faces.begin(), src.faces.end());
+    for (std::size_t f = faceBase; f < dst.faces.size(); ++f) dst.faces[f].firstCorner += cornerBase;
 }
 
 Matrix normalMatrix(const Matrix& m) {
