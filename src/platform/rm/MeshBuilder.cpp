@@ -340,7 +340,8 @@ CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& fac
     // when it visits a vertex twice): counted, then placed face by face.
     std::vector<std::uint32_t> start(vertexCount + 1, 0);
     for (const FaceRecord& f : data.faces)
-        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c) ++start[data.corners[c].vertex + 1];
+        for (std::uint32_t c = f.firstCorner; c < f.firstCorner + f.cornerCount; ++c)
+            ++start[data.corners[c].vertex + 1];
     for (std::size_t v = 0; v < vertexCount; ++v) start[v + 1] += start[v];
     std::vector<std::uint32_t> end(start.begin(), start.end() - 1);
     std::vector<std::uint32_t> around(data.corners.size());
@@ -378,10 +379,6 @@ std::vector<Vector> faceNormalsOf(const MeshData& data) {
     for (const FaceRecord& f : data.faces) normals.push_back(normalized(raster::faceNormal(data, f)));
     return normals;
 }
-
-}  // namespace
-
-namespace {
 
 // The new normal of a corner from what it sums and its face's own normal.
 Vector cornerNormal(Vector sum, Vector own) {

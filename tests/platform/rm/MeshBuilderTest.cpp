@@ -292,7 +292,8 @@ TEST(MeshBuilder, GeneratedNormalsOfEqualValueAreStoredOnce) {
     // A two-sided box: its 48 corners look in six directions only.
     auto mb = rm::MeshBuilder::create();
     for (float y : {1.0f, -1.0f})
-        for (auto [x, z] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) mb->addVertex(x, y, z);
+        for (auto [x, z] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+            mb->addVertex(x, y, z);
     for (auto face : {std::initializer_list<int>{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3},
                       {3, 7, 4, 0}})
         addFace2(*mb, face);

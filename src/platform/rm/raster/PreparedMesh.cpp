@@ -44,10 +44,6 @@ bool insideTriangle(Point2 p, Point2 a, Point2 b, Point2 c, double sign) {
     return sign * turn(a, b, p) >= 0 && sign * turn(b, c, p) >= 0 && sign * turn(c, a, p) >= 0;
 }
 
-}  // namespace
-
-namespace {
-
 // Newell's normal of the outline through point(0) .. point(n - 1).
 template <class PointAt>
 Vector newellNormal(std::size_t n, PointAt point) {
@@ -62,25 +58,11 @@ Vector newellNormal(std::size_t n, PointAt point) {
     return {static_cast<float>(nx), static_cast<float>(ny), static_cast<float>(nz)};
 }
 
-}  // namespace
-
-Vector polygonNormal(const std::vector<Vector>& points) {
-    return newellNormal(points.size(), [&](std::size_t i) { return points[i]; });
-}
-
-Vector faceNormal(const MeshData& data, const FaceRecord& face) {
-    if (face.cornerCount < 3) return {};
-    return newellNormal(face.cornerCount,
-                        [&](std::size_t i) { return data.vertices[data.corners[face.firstCorner + i].vertex]; });
-}
-
-namespace {
-
 // A polygon flattened into the plane of its normal, with the orientation of
 // the normal: ours (a front face seen from its front) turns with the sign of
 // the normal's dominant component; corners against it are reflex.
 struct Flattened {
-    Plane plane;
+    Plane plane = Plane::XY;
     double sign = 1.0;
     double eps = 0;
 };
@@ -94,6 +76,16 @@ Flattened flatten(Vector normal) {
 }
 
 }  // namespace
+
+Vector polygonNormal(const std::vector<Vector>& points) {
+    return newellNormal(points.size(), [&](std::size_t i) { return points[i]; });
+}
+
+Vector faceNormal(const MeshData& data, const FaceRecord& face) {
+    if (face.cornerCount < 3) return {};
+    return newellNormal(face.cornerCount,
+                        [&](std::size_t i) { return data.vertices[data.corners[face.firstCorner + i].vertex]; });
+}
 
 bool fansFromFirstCorner(const std::vector<Vector>& points, Vector normal) {
     const std::size_t n = points.size();
