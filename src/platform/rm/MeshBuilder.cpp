@@ -16,10 +16,15 @@ namespace rm {
 
 namespace {
 
-void checkIndex(long index, std::size_t count, const char* what) {
-    if (index < 0 || static_cast<std::size_t>(index) >= count)
-        throw vb::RuntimeError(err::InvalidArgument,
-                               std::string("the mesh builder has no ") + what + " " + std::to_string(index));
+[[noreturn]] void raiseNoSuch(const char* what, long index) {
+    throw vb::RuntimeError(err::InvalidArgument,
+                           std::string("the mesh builder has no ") + what + " " + std::to_string(index));
+}
+
+// Asked for every corner added: the test stays inline, the error out of the way.
+inline void checkIndex(long index, std::size_t count, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= count) [[unlikely]]
+        raiseNoSuch(what, index);
 }
 
 // Room for `extra` more items. Grows at least twofold, so that a group mesh
