@@ -9,7 +9,7 @@ namespace {
 enum : std::uint32_t { Near = 1, Far = 2, Left = 4, Right = 8, Top = 16, Bottom = 32 };
 
 // Signed distance of a vertex to plane p, positive inside.
-float distance(const ClipVertex& v, std::uint32_t plane, const ClipVolume& vol) {
+inline float distance(const ClipVertex& v, std::uint32_t plane, const ClipVolume& vol) {
     switch (plane) {
         case Near: return v.z - vol.front;
         case Far: return vol.back - v.z;
@@ -29,10 +29,9 @@ ClipVertex lerp(const ClipVertex& a, const ClipVertex& b, float t) {
 }  // namespace
 
 std::uint32_t outcode(const ClipVertex& v, const ClipVolume& volume) {
-    std::uint32_t code = 0;
-    for (std::uint32_t plane = Near; plane <= Bottom; plane <<= 1)
-        if (distance(v, plane, volume) < 0.0f) code |= plane;
-    return code;
+    // Every plane spelled out, so that each distance is a subtraction or two (this runs per vertex).
+    const auto out = [&](std::uint32_t plane) { return distance(v, plane, volume) < 0.0f ? plane : 0u; };
+    return out(Near) | out(Far) | out(Left) | out(Right) | out(Top) | out(Bottom);
 }
 
 int clipTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const ClipVolume& volume,
