@@ -18,23 +18,24 @@ void CoarseDepth::reset(const Rect& tile) {
         }
 }
 
-bool CoarseDepth::blocks(const TriangleBounds& t, int& bx0, int& by0, int& bx1, int& by1) const {
-    const int x0 = std::max(t.minX, tile_.x0), x1 = std::min(t.maxX, tile_.x1 - 1);
-    const int y0 = std::max(t.minY, tile_.y0), y1 = std::min(t.maxY, tile_.y1 - 1);
+bool CoarseDepth::blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box) {
+    const int x0 = std::max(t.minX, tile.x0), x1 = std::min(t.maxX, tile.x1 - 1);
+    const int y0 = std::max(t.minY, tile.y0), y1 = std::min(t.maxY, tile.y1 - 1);
     if (x0 > x1 || y0 > y1) return false;
-    bx0 = (x0 - tile_.x0) / Block;
-    bx1 = (x1 - tile_.x0) / Block;
-    by0 = (y0 - tile_.y0) / Block;
-    by1 = (y1 - tile_.y0) / Block;
+    box = {static_cast<std::uint8_t>((x0 - tile.x0) / Block), static_cast<std::uint8_t>((y0 - tile.y0) / Block),
+           static_cast<std::uint8_t>((x1 - tile.x0) / Block), static_cast<std::uint8_t>((y1 - tile.y0) / Block)};
     return true;
 }
 
 bool CoarseDepth::hides(const TriangleBounds& t) const {
-    int bx0, by0, bx1, by1;
-    if (!blocks(t, bx0, by0, bx1, by1)) return true;
-    for (int by = by0; by <= by1; ++by)
-        for (int bx = bx0; bx <= bx1; ++bx)
-            if (cells_[by][bx].bound < t.nearest) return false;
+    BlockBox box;
+    return !blocksIn(t, tile_, box) || hides(box, t.nearest);
+}
+
+bool CoarseDepth::hides(BlockBox box, float nearest) const {
+    for (int by = box.y0; by <= box.y1; ++by)
+        for (int bx = box.x0; bx <= box.x1; ++bx)
+            if (cells_[by][bx].bound < nearest) return false;
     return true;
 }
 

@@ -13,6 +13,8 @@
 // of those triangles. When the layer has covered the whole block, its depth
 // becomes the block's bound and a new layer begins.
 //   reset    for a tile whose depth buffer was just cleared
+//   BlockBox the blocks of a tile that a triangle's box touches (blocksIn:
+//            false when none), found without the tile's state, while binning
 //   hides    true when, in every block the triangle's box touches, the
 //            block's bound is nearer than the triangle's nearest corner
 //   update   after an opaque triangle was drawn, with the spans it covered
@@ -30,8 +32,14 @@ public:
     static constexpr int Block = 8;
     static constexpr int MaxBlocks = 8;  // tiles up to 64 x 64
 
+    struct BlockBox {
+        std::uint8_t x0, y0, x1, y1;
+    };
+    static bool blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box);
+
     void reset(const Rect& tile);
     bool hides(const TriangleBounds& t) const;
+    bool hides(BlockBox box, float nearest) const;
     void update(const SetupTriangle& t, const RowSpans& spans);
 
 private:
@@ -42,9 +50,6 @@ private:
         std::uint64_t outside;
     };
     static constexpr std::uint64_t Full = ~std::uint64_t{0};
-
-    // The blocks the triangle's box touches, clipped to the tile; false when none.
-    bool blocks(const TriangleBounds& t, int& bx0, int& by0, int& bx1, int& by1) const;
 
     Rect tile_;
     Cell cells_[MaxBlocks][MaxBlocks];

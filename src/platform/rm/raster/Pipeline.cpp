@@ -338,17 +338,21 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     const int tilesY = (vp.height() + TileSize - 1) / TileSize;
     const std::size_t tiles = static_cast<std::size_t>(tilesX) * tilesY;
     const std::size_t runs = (total + TrianglesPerRun - 1) / TrianglesPerRun;
+    const auto tileRect = [&](int tx, int ty) {
+        return Rect{vp.x0 + tx * TileSize, vp.y0 + ty * TileSize, std::min(vp.x1, vp.x0 + (tx + 1) * TileSize),
+                    std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
+    };
     const auto eachTile = [&](const TriangleBounds& t, auto&& visit) {
         const int tx0 = (t.minX - vp.x0) / TileSize, tx1 = (t.maxX - vp.x0) / TileSize;
         const int ty0 = (t.minY - vp.y0) / TileSize, ty1 = (t.maxY - vp.y0) / TileSize;
         for (int ty = ty0; ty <= ty1; ++ty)
-            for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx);
+            for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx, tx, ty);
     };
     binAt_.assign(runs * tiles, 0);  // first the count, then the place, of run r's entries in tile b
     pool_->run(runs, [&](std::size_t r) {
         std::uint32_t* count = binAt_.data() + r * tiles;
         for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i)
-            eachTile(bounds_[i], [&](std::size_t b) { ++count[b]; });
+            eachTile(bounds_[i], [&](std::size_t b, int, int) { ++count[b]; });
     });
     binStart_.resize(tiles + 1);
     std::uint32_t place = 0;
@@ -365,31 +369,35 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(runs, [&](std::size_t r) {
         std::uint32_t* at = binAt_.data() + r * tiles;
         for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i) {
-            const std::uint64_t entry = nearerFirst(bounds_[i].nearest, static_cast<std::uint32_t>(i));
-            eachTile(bounds_[i], [&](std::size_t b) { binned_[at[b]++] = entry; });
+            const TriangleBounds& t = bounds_[i];
+            const std::uint64_t order = nearerFirst(t.nearest, static_cast<std::uint32_t>(i));
+            eachTile(t, [&](std::size_t b, int tx, int ty) {
+                BinEntry& e = binned_[at[b]++];
+                e.order = order;
+                e.nearest = t.nearest;
+                CoarseDepth::blocksIn(t, tileRect(tx, ty), e.blocks);
+            });
         }
     });
     pool_->run(tiles, [&](std::size_t b) {
-        const int tx = static_cast<int>(b % tilesX), ty = static_cast<int>(b / tilesX);
-        const Rect tile{vp.x0 + tx * TileSize, vp.y0 + ty * TileSize, std::min(vp.x1, vp.x0 + (tx + 1) * TileSize),
-                        std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
+        const Rect tile = tileRect(static_cast<int>(b % tilesX), static_cast<int>(b / tilesX));
         // Opaque triangles nearest first, so that hidden pixels fail the depth
         // test before they are shaded; then the translucent ones in their order.
         const auto binBegin = binned_.begin() + binStart_[b], binEnd = binned_.begin() + binStart_[b + 1];
-        const auto opaqueEnd = std::partition_point(binBegin, binEnd, [&](std::uint64_t e) {
-            return static_cast<std::uint32_t>(e) < opaqueCount;
+        const auto opaqueEnd = std::partition_point(binBegin, binEnd, [&](const BinEntry& e) {
+            return static_cast<std::uint32_t>(e.order) < opaqueCount;
         });
-        std::sort(binBegin, opaqueEnd);
+        std::sort(binBegin, opaqueEnd, [](const BinEntry& a, const BinEntry& b) { return a.order < b.order; });
         target.clearDepth(tile);
         if (pending) target.clearColor(overlap(tile, pending->area), pending->pixel);
         CoarseDepth coarse;
         coarse.reset(tile);
         RowSpans spans;
         for (auto at = binBegin; at != binEnd; ++at) {
-            const auto i = static_cast<std::uint32_t>(*at);
-            if (coarse.hides(bounds_[i])) continue;
+            if (coarse.hides(at->blocks, at->nearest)) continue;
+            const auto i = static_cast<std::uint32_t>(at->order);
             const SetupTriangle& t = *triangles_[i];
-            if (t.translucent) {
+            if (i >= opaqueCount) {
                 drawTriangle(t, target, tile, nullptr, lanes_);
             } else {
                 drawTriangle(t, target, tile, &spans, lanes_);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/DrawList.h"
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/SpanShading.h"
@@ -56,9 +57,15 @@ private:
     // The triangles in drawing order, where the chunks keep them.
     std::vector<const SetupTriangle*> triangles_;
     std::vector<TriangleBounds> bounds_;  // theirs, kept together for the passes that read only these
-    // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each the
-    // triangle's number under its drawing order; binAt_ places them.
-    std::vector<std::uint64_t> binned_;
+    // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each with
+    // what the coarse depth test reads, so that a hidden one is never looked up;
+    // binAt_ places them.
+    struct BinEntry {
+        std::uint64_t order;  // the triangle's number under its drawing order, in the low half
+        float nearest;
+        CoarseDepth::BlockBox blocks;
+    };
+    std::vector<BinEntry> binned_;
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
     std::size_t lastTriangles_ = 0;
