@@ -127,6 +127,13 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 colors[k] = face.color;
                 continue;
             }
+            // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
+            const ColorRGB& light = work.diffuse[c.normal];
+            if (!shiny && k > 0 && std::memcmp(&light, &work.diffuse[mesh.corners[face.firstCorner + k - 1].normal],
+                                               sizeof light) == 0) {
+                colors[k] = colors[k - 1];
+                continue;
+            }
             ColorRGB highlight{};
             if (shiny) {
                 const ClipVertex& pv = work.vertices[c.vertex];
@@ -134,7 +141,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 highlight = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
                                 face.material->specular());
             }
-            colors[k] = litColor(face.color, work.diffuse[c.normal], highlight);
+            colors[k] = litColor(face.color, light, highlight);
         }
 
         const bool translucent = face.color.alpha < 1.0f;
