@@ -48,8 +48,9 @@ struct Pipeline::Chunk {
     std::size_t item = 0;
     std::uint32_t faceBegin = 0;
     std::uint32_t faceEnd = 0;
-    std::vector<SetupTriangle> opaque;
-    std::vector<SetupTriangle> translucent;
+    std::vector<ScreenVertex> corners;  // of the triangles below
+    std::vector<FramedTriangle> opaque;
+    std::vector<FramedTriangle> translucent;
     std::vector<Group> groups;
 };
 
@@ -92,6 +93,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     chunk.opaque.clear();
     chunk.translucent.clear();
     chunk.groups.clear();
+    chunk.corners.clear();
     const DrawItem& item = list.items[chunk.item];
     const ItemWork& work = work_[chunk.item];
     const MeshData& mesh = *item.mesh;
@@ -100,6 +102,9 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const ClipVolume volume{proj.front, proj.back, list.viewport};
 
     std::vector<ColorRGBA> colors;
+    std::vector<ClipVertex> faceCorners;
+    std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
+    constexpr std::uint32_t NotProjected = ~std::uint32_t{0};
     ClipVertex clipped[MaxClippedCorners + 3];
 
     for (std::uint32_t f = chunk.faceBegin; f < chunk.faceEnd; ++f) {
@@ -145,48 +150,60 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         }
 
         const bool translucent = face.color.alpha < 1.0f;
-        std::vector<SetupTriangle>& out = translucent ? chunk.translucent : chunk.opaque;
+        std::vector<FramedTriangle>& out = translucent ? chunk.translucent : chunk.opaque;
         const std::size_t before = out.size();
         const Texture* texture = face.texture.get();
+        std::vector<ScreenVertex>& screen = chunk.corners;
+        // The face's corners as the clipper takes them; each one projected once, when a triangle first needs it.
+        faceCorners.resize(face.cornerCount);
+        projected.assign(face.cornerCount, NotProjected);
+        for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
+            const std::uint32_t vi = mesh.corners[face.firstCorner + k].vertex;
+            const ClipVertex& pv = work.vertices[vi];
+            ClipVertex& v = faceCorners[k];
+            v.X = pv.X;
+            v.Y = pv.Y;
+            v.W = pv.W;
+            v.z = pv.z;
+            v.r = colors[k].red;
+            v.g = colors[k].green;
+            v.b = colors[k].blue;
+            v.a = colors[k].alpha;
+            v.u = texture ? mesh.textureCoordinates[vi].u : 0.0f;
+            v.v = texture ? mesh.textureCoordinates[vi].v : 0.0f;
+        }
+        const auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            FramedTriangle framed;
+            if (!frameTriangle(screen[a], screen[b], screen[c], list.viewport, framed.bounds)) return;
+            framed.corner[0] = a;
+            framed.corner[1] = b;
+            framed.corner[2] = c;
+            framed.texture = texture;
+            out.push_back(framed);
+        };
 
         for (std::uint32_t t = t0; t < t1; ++t) {
-            ClipVertex cv[3];
+            std::uint32_t k[3];
             std::uint32_t orCode = 0, andCode = 0xFF;
             for (int i = 0; i < 3; ++i) {
-                const std::uint32_t corner = prep.triangles[3 * t + i];
-                const std::uint32_t vi = mesh.corners[corner].vertex;
-                const ClipVertex& pv = work.vertices[vi];
-                ClipVertex& v = cv[i];
-                v.X = pv.X;
-                v.Y = pv.Y;
-                v.W = pv.W;
-                v.z = pv.z;
-                const ColorRGBA& col = colors[corner - face.firstCorner];
-                v.r = col.red;
-                v.g = col.green;
-                v.b = col.blue;
-                v.a = col.alpha;
-                if (texture) {
-                    v.u = mesh.textureCoordinates[vi].u;
-                    v.v = mesh.textureCoordinates[vi].v;
-                }
-                orCode |= work.outcodes[vi];
-                andCode &= work.outcodes[vi];
+                k[i] = prep.triangles[3 * t + i] - face.firstCorner;
+                const std::uint8_t code = work.outcodes[mesh.corners[face.firstCorner + k[i]].vertex];
+                orCode |= code;
+                andCode &= code;
             }
             if (andCode != 0) continue;
-            auto emit = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
-                SetupTriangle st;
-                if (!setupTriangle(project(a, proj), project(b, proj), project(c, proj), list.viewport, st)) return;
-                st.texture = texture;
-                st.bilinear = list.bilinear;
-                st.translucent = translucent;
-                out.push_back(st);
-            };
             if (orCode == 0) {
-                emit(cv[0], cv[1], cv[2]);
+                for (const std::uint32_t c : k)
+                    if (projected[c] == NotProjected) {
+                        projected[c] = static_cast<std::uint32_t>(screen.size());
+                        screen.push_back(project(faceCorners[c], proj));
+                    }
+                emit(projected[k[0]], projected[k[1]], projected[k[2]]);
             } else {
-                const int count = clipTriangle(cv[0], cv[1], cv[2], volume, clipped);
-                for (int i = 1; i + 1 < count; ++i) emit(clipped[0], clipped[i], clipped[i + 1]);
+                const int count = clipTriangle(faceCorners[k[0]], faceCorners[k[1]], faceCorners[k[2]], volume, clipped);
+                const auto first = static_cast<std::uint32_t>(screen.size());
+                for (int i = 0; i < count; ++i) screen.push_back(project(clipped[i], proj));
+                for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(count); ++i) emit(first, first + i, first + i + 1);
             }
         }
         if (translucent && out.size() > before) {
@@ -320,19 +337,20 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
     triangles_.resize(total);
     bounds_.resize(total);
-    const auto keep = [&](std::size_t at, const SetupTriangle& t) {
-        triangles_[at] = &t;
-        bounds_[at] = t.bounds();
+    const auto keep = [&](std::size_t at, const Chunk& chunk, const FramedTriangle& t) {
+        triangles_[at] = {chunk.corners.data(), &t};
+        bounds_[at] = t.bounds;
     };
     pool_->run(chunkCount, [&](std::size_t c) {
-        const std::vector<SetupTriangle>& opaque = chunks_[c].opaque;
-        for (std::size_t k = 0; k < opaque.size(); ++k) keep(opaqueAt[c] + k, opaque[k]);
+        const std::vector<FramedTriangle>& opaque = chunks_[c].opaque;
+        for (std::size_t k = 0; k < opaque.size(); ++k) keep(opaqueAt[c] + k, chunks_[c], opaque[k]);
     });
     {
         std::size_t at = opaqueCount;
         for (const auto& [c, g] : groups) {
             const Chunk::Group& grp = chunks_[c].groups[g];
-            for (std::uint32_t k = 0; k < grp.count; ++k) keep(at++, chunks_[c].translucent[grp.first + k]);
+            for (std::uint32_t k = 0; k < grp.count; ++k)
+                keep(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
         }
     }
     lastTriangles_ = triangles_.size();
@@ -400,11 +418,18 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         CoarseDepth coarse;
         coarse.reset(tile);
         RowSpans spans;
+        SetupTriangle t;
         for (auto at = binBegin; at != binEnd; ++at) {
             if (coarse.hides(at->blocks, at->nearest)) continue;
+            // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
             const auto i = static_cast<std::uint32_t>(at->order);
-            const SetupTriangle& t = *triangles_[i];
-            if (i >= opaqueCount) {
+            const FramedTriangle& framed = *triangles_[i].triangle;
+            const ScreenVertex* corners = triangles_[i].corners;
+            setupTriangle(corners[framed.corner[0]], corners[framed.corner[1]], corners[framed.corner[2]], vp, t);
+            t.texture = framed.texture;
+            t.bilinear = list.bilinear;
+            t.translucent = i >= opaqueCount;
+            if (t.translucent) {
                 drawTriangle(t, target, tile, nullptr, lanes_);
             } else {
                 drawTriangle(t, target, tile, &spans, lanes_);

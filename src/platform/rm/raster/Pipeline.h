@@ -54,8 +54,19 @@ private:
     Lanes lanes_ = widestLanes();  // the processor's, asked once
     std::vector<ItemWork> work_;
     std::vector<Chunk> chunks_;
+    // A triangle as the front end leaves it: its corners in its chunk's list,
+    // where it lies and its texture; set up when a tile draws it.
+    struct FramedTriangle {
+        std::uint32_t corner[3];
+        TriangleBounds bounds;
+        const Texture* texture;
+    };
+    struct TriangleAt {
+        const ScreenVertex* corners;  // the chunk's
+        const FramedTriangle* triangle;
+    };
     // The triangles in drawing order, where the chunks keep them.
-    std::vector<const SetupTriangle*> triangles_;
+    std::vector<TriangleAt> triangles_;
     std::vector<TriangleBounds> bounds_;  // theirs, kept together for the passes that read only these
     // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each with
     // what the coarse depth test reads, so that a hidden one is never looked up;

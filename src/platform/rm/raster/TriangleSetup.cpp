@@ -26,20 +26,23 @@ std::int64_t toSubPixels(float v) {
     return static_cast<std::int64_t>(x + std::copysign(0.5, x));
 }
 
-}  // namespace
-
-bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
-                   SetupTriangle& t) {
-    const ScreenVertex* v[3] = {&v0, &v1, &v2};
+// The first steps of a set-up: the corners in fixed point, the area (twice,
+// in fixed point squared) and the box; false as setupTriangle.
+struct Placed {
     std::int64_t X[3], Y[3];
+    std::int64_t area2;
+};
+bool place(const ScreenVertex* const (&v)[3], const Rect& clip, Placed& p, TriangleBounds& box) {
+    std::int64_t* const X = p.X;
+    std::int64_t* const Y = p.Y;
     for (int i = 0; i < 3; ++i) {
         // Clipping keeps corners on the device; far beyond it the edge functions would overflow.
         if (!(std::fabs(v[i]->x) < 4e6f) || !(std::fabs(v[i]->y) < 4e6f)) return false;
         X[i] = toSubPixels(v[i]->x);
         Y[i] = toSubPixels(v[i]->y);
     }
-    const std::int64_t area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
-    if (area2 <= 0) return false;  // turned away, or no area
+    p.area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+    if (p.area2 <= 0) return false;  // turned away, or no area
 
     const std::int64_t minXs = std::min({X[0], X[1], X[2]}), maxXs = std::max({X[0], X[1], X[2]});
     const std::int64_t minYs = std::min({Y[0], Y[1], Y[2]}), maxYs = std::max({Y[0], Y[1], Y[2]});
@@ -48,11 +51,37 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     const std::int64_t half = SubPixels / 2;
     const auto firstCentre = [](std::int64_t v) { return (v - half + SubPixels - 1) >> SubPixelBits; };
     const auto lastCentre = [](std::int64_t v) { return (v - half) >> SubPixelBits; };
-    t.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, firstCentre(minXs)));
-    t.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
-    t.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
-    t.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
-    if (t.minX > t.maxX || t.minY > t.maxY) return false;
+    box.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, firstCentre(minXs)));
+    box.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
+    box.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
+    box.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
+    box.nearest = std::max({v[0]->depth, v[1]->depth, v[2]->depth});
+    return box.minX <= box.maxX && box.minY <= box.maxY;
+}
+
+}  // namespace
+
+bool frameTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                   TriangleBounds& out) {
+    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
+    Placed p;
+    return place(v, clip, p, out);
+}
+
+bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                   SetupTriangle& t) {
+    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
+    Placed placed;
+    TriangleBounds box;
+    if (!place(v, clip, placed, box)) return false;
+    const std::int64_t* const X = placed.X;
+    const std::int64_t* const Y = placed.Y;
+    const std::int64_t area2 = placed.area2, half = SubPixels / 2;
+    t.minX = box.minX;
+    t.minY = box.minY;
+    t.maxX = box.maxX;
+    t.maxY = box.maxY;
+    t.nearest = box.nearest;
 
     for (int e = 0; e < 3; ++e) {
         const int i = e, j = (e + 1) % 3;
@@ -77,7 +106,6 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.refY = t.minY + 0.5;
     Planes& p = t.planes;
     pm.make(p, Depth, v0.depth, v1.depth, v2.depth);
-    t.nearest = std::max({v0.depth, v1.depth, v2.depth});
     t.farthest = std::min({v0.depth, v1.depth, v2.depth});
     pm.make(p, InvW, v0.invW, v1.invW, v2.invW);
     pm.make(p, UW, v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);

@@ -11,6 +11,9 @@
 //                   attribute planes and the drawing state
 //   setupTriangle   false when the triangle is turned away (counter-clockwise
 //                   on screen), has no area or covers no pixel centre of the clip rectangle
+//   frameTriangle   only its first steps: where the triangle lies (its box and
+//                   nearest depth), false where setupTriangle is, for the many
+//                   triangles that turn out hidden before they are drawn
 
 #include <cstdint>
 
@@ -70,5 +73,7 @@ struct SetupTriangle {
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
                    SetupTriangle& out);
+bool frameTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                   TriangleBounds& out);
 
 }  // namespace rm::raster
