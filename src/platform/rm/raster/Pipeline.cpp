@@ -18,6 +18,7 @@ constexpr int TileSize = 64;
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
+constexpr std::ptrdiff_t PrefetchAhead = 8;  // bin entries
 // A bin entry that sorts nearest first (by the nearest corner), ties in
 // triangle order: the depth's bits, ordered like the numbers and turned
 // round, above the triangle's number.
@@ -420,6 +421,9 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         RowSpans spans;
         SetupTriangle t;
         for (auto at = binBegin; at != binEnd; ++at) {
+            // The triangles ahead are looked up in no order: ask for them early.
+            if (binEnd - at > PrefetchAhead)
+                __builtin_prefetch(&triangles_[static_cast<std::uint32_t>(at[PrefetchAhead].order)]);
             if (coarse.hides(at->blocks, at->nearest)) continue;
             // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
             const auto i = static_cast<std::uint32_t>(at->order);
