@@ -34,7 +34,11 @@ std::uint64_t nearerFirst(float nearest, std::uint32_t index) {
 // What the front end knows of one draw item: its vertices in camera and
 // device-homogeneous space, with their outcodes, and the light on each normal.
 struct Pipeline::ItemWork {
-    std::vector<ClipVertex> vertices;  // X, Y, W, z only
+    struct Vertex {
+        float X, Y, W, z;  // as in ClipVertex
+        float x, y;        // camera x, y, for the eye vector of highlights
+    };
+    std::vector<Vertex> vertices;
     std::vector<std::uint8_t> outcodes;
     std::vector<Vector> cameraNormals;
     std::vector<ColorRGB> diffuse;
@@ -116,8 +120,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         if (n == Vector{}) continue;
         // A face turned away from the eye is not drawn (every face is one-sided).
         const Vector nc = item.normalToCamera.direction(n);
-        const ClipVertex& p0 = work.vertices[mesh.corners[face.firstCorner].vertex];
-        const float facing = proj.orthographic ? nc.z : nc.x * p0.r + nc.y * p0.g + nc.z * p0.z;
+        const ItemWork::Vertex& p0 = work.vertices[mesh.corners[face.firstCorner].vertex];
+        const float facing = proj.orthographic ? nc.z : nc.x * p0.x + nc.y * p0.y + nc.z * p0.z;
         if (facing >= 0.0f) continue;
 
         // Corner colours.
@@ -142,8 +146,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             }
             ColorRGB highlight{};
             if (shiny) {
-                const ClipVertex& pv = work.vertices[c.vertex];
-                const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.r, -pv.g, -pv.z});
+                const ItemWork::Vertex& pv = work.vertices[c.vertex];
+                const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
                 highlight = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
                                 face.material->specular());
             }
@@ -160,7 +164,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         projected.assign(face.cornerCount, NotProjected);
         for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
             const std::uint32_t vi = mesh.corners[face.firstCorner + k].vertex;
-            const ClipVertex& pv = work.vertices[vi];
+            const ItemWork::Vertex& pv = work.vertices[vi];
             ClipVertex& v = faceCorners[k];
             v.X = pv.X;
             v.Y = pv.Y;
@@ -286,7 +290,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         }
         for (std::size_t k = blk.begin; k < blk.end; ++k) {
             const Vector c = item.toCamera.point(item.mesh->vertices[k]);
-            ClipVertex& v = w.vertices[k];
+            ClipVertex v;
             v.z = c.z;
             if (proj.orthographic) {
                 v.W = 1.0f;
@@ -297,9 +301,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
                 v.X = static_cast<float>(proj.centreX * c.z + proj.scaleX * c.x);
                 v.Y = static_cast<float>(proj.centreY * c.z - proj.scaleY * c.y);
             }
-            // r, g keep the camera x, y for the eye vector of highlights.
-            v.r = c.x;
-            v.g = c.y;
+            w.vertices[k] = {v.X, v.Y, v.W, v.z, c.x, c.y};
             w.outcodes[k] = static_cast<std::uint8_t>(outcode(v, volume));
         }
     });
