@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/rm/Material.h"
 #include "platform/rm/Texture.h"
@@ -27,6 +28,34 @@ std::uint64_t nearerFirst(float nearest, std::uint32_t index) {
     std::memcpy(&bits, &nearest, sizeof bits);
     const std::uint32_t ordered = bits ^ ((bits >> 31) != 0 ? 0xFFFFFFFFu : 0x80000000u);
     return std::uint64_t{~ordered} << 32 | index;
+}
+
+// Sorts entries by their order (a bin: the low halves of the orders already
+// ascend), by radix on the high halves, which keeps equal ones in their order:
+// no comparison to guess wrong. Few entries take an ordinary sort.
+template <class Entry>
+void sortByOrder(Entry* first, Entry* last, Entry* scratch) {
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n < 64) {
+        std::sort(first, last, [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        return;
+    }
+    constexpr int Digits = 4;
+    const auto digit = [](const Entry& e, int d) { return static_cast<std::uint32_t>(e.order >> (32 + 8 * d)) & 0xFFu; };
+    std::uint32_t counts[Digits][256] = {};
+    for (const Entry* e = first; e != last; ++e)
+        for (int d = 0; d < Digits; ++d) ++counts[d][digit(*e, d)];
+    Entry* from = first;
+    Entry* to = scratch;
+    for (int d = 0; d < Digits; ++d) {
+        std::uint32_t* at = counts[d];
+        if (at[digit(*first, d)] == n) continue;  // one value throughout: nothing to move
+        std::uint32_t place = 0;
+        for (int v = 0; v < 256; ++v) place += std::exchange(at[v], place);
+        for (const Entry* e = from; e != from + n; ++e) to[at[digit(*e, d)]++] = *e;
+        std::swap(from, to);
+    }
+    if (from != first) std::copy(from, from + n, first);
 }
 
 }  // namespace
@@ -394,6 +423,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     }
     binStart_[tiles] = place;
     binned_.resize(place);
+    binScratch_.resize(place);
     pool_->run(runs, [&](std::size_t r) {
         std::uint32_t* at = binAt_.data() + r * tiles;
         for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i) {
@@ -411,11 +441,12 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         const Rect tile = tileRect(static_cast<int>(b % tilesX), static_cast<int>(b / tilesX));
         // Opaque triangles nearest first, so that hidden pixels fail the depth
         // test before they are shaded; then the translucent ones in their order.
-        const auto binBegin = binned_.begin() + binStart_[b], binEnd = binned_.begin() + binStart_[b + 1];
+        BinEntry* const binBegin = binned_.data() + binStart_[b];
+        BinEntry* const binEnd = binned_.data() + binStart_[b + 1];
         const auto opaqueEnd = std::partition_point(binBegin, binEnd, [&](const BinEntry& e) {
             return static_cast<std::uint32_t>(e.order) < opaqueCount;
         });
-        std::sort(binBegin, opaqueEnd, [](const BinEntry& a, const BinEntry& b) { return a.order < b.order; });
+        sortByOrder(binBegin, opaqueEnd, binScratch_.data() + binStart_[b]);
         target.clearDepth(tile);
         if (pending) target.clearColor(overlap(tile, pending->area), pending->pixel);
         CoarseDepth coarse;

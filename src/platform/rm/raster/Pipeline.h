@@ -77,6 +77,7 @@ private:
         CoarseDepth::BlockBox blocks;
     };
     std::vector<BinEntry> binned_;
+    std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
     std::size_t lastTriangles_ = 0;
