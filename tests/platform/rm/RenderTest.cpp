@@ -284,6 +284,30 @@ TEST(Render, AMaterialAddsAHighlight) {
     }
 }
 
+TEST(Render, AmongManyFacesInOneTileTheNearestShowsAndTiesGoToTheFirstSubmitted) {
+    // Enough faces in one tile that its order of them is a real sort. Depths
+    // 12, 10, 14 in turn, every fourth face narrower, one small face nearest.
+    struct Face {
+        float halfWidth, depth;  // halfWidth: at depth 10 (the same size on the screen at any depth)
+    };
+    std::vector<Face> faces;
+    for (int i = 0; i < 120; ++i) faces.push_back({i % 4 == 1 ? 2.0f : 3.0f, 12.0f - 2.0f * (i % 3 == 1) + 2.0f * (i % 3 == 2)});
+    faces[77] = {0.5f, 8.0f};
+    const auto colour = [](std::size_t i) { return rm::packColor(i / 128.0f, 1 - i / 128.0f, (i % 5) / 4.0f, 1.0f); };
+    Stage s;
+    s.whiteAmbient();
+    auto mb = s.visual();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const float h = faces[i].halfWidth * faces[i].depth / 10.0f;
+        rmtest::addFacingRect(*mb, -h, -h, h, h, faces[i].depth, colour(i));
+    }
+    s.render();
+    // Half widths on the screen: 1.6, 6.4 and 9.6 pixels about the centre.
+    EXPECT_EQ(s.at(32, 32), rmtest::rgbOf(colour(77))) << "the nearest";
+    EXPECT_EQ(s.at(32, 29), rmtest::rgbOf(colour(1))) << "the first face at depth 10";
+    EXPECT_EQ(s.at(32, 24), rmtest::rgbOf(colour(4))) << "the first wide face at depth 10";
+}
+
 TEST(Render, TheSameImageWithOneThreadOrMany) {
     auto build = [](int threads) {
         Stage s(200, 150, threads);
