@@ -4,13 +4,15 @@
 //   1. front end, in chunks of faces (spread over the threads): vertices to
 //      camera and device space, back faces turned away culled, corner colours
 //      lit (Gouraud, or corner 0's colour for the whole face when flat),
-//      triangles clipped to the view volume and set up
+//      projected once per face corner, triangles clipped to the view volume
+//      and framed (their box and nearest depth; frameTriangle)
 //   2. translucent faces (alpha below 1) sorted back to front by their mean
 //      camera depth, after all opaque ones
 //   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each) clears its
 //      depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
 //      triangles nearest first (by their nearest corner; ties in submission
-//      order), then its translucent ones in their order
+//      order), then its translucent ones in their order, each set up there
+//      (setupTriangle) only when it is not skipped
 // The picture does not depend on the number of threads.
 //   setThreadCount, threadCount (0: one per core), lastTriangleCount
 
