@@ -136,7 +136,6 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const ClipVolume volume{proj.front, proj.back, list.viewport};
 
     std::vector<ColorRGBA> colors;
-    std::vector<ClipVertex> faceCorners;
     std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
     constexpr std::uint32_t NotProjected = ~std::uint32_t{0};
     ClipVertex clipped[MaxClippedCorners + 3];
@@ -188,13 +187,11 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         const std::size_t before = out.size();
         const Texture* texture = face.texture.get();
         std::vector<ScreenVertex>& screen = chunk.corners;
-        // The face's corners as the clipper takes them; each one projected once, when a triangle first needs it.
-        faceCorners.resize(face.cornerCount);
-        projected.assign(face.cornerCount, NotProjected);
-        for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
+        // Corner k as the clipper takes it.
+        const auto cornerAt = [&](std::uint32_t k) {
             const std::uint32_t vi = mesh.corners[face.firstCorner + k].vertex;
             const ItemWork::Vertex& pv = work.vertices[vi];
-            ClipVertex& v = faceCorners[k];
+            ClipVertex v;
             v.X = pv.X;
             v.Y = pv.Y;
             v.W = pv.W;
@@ -205,7 +202,10 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             v.a = colors[k].alpha;
             v.u = texture ? mesh.textureCoordinates[vi].u : 0.0f;
             v.v = texture ? mesh.textureCoordinates[vi].v : 0.0f;
-        }
+            return v;
+        };
+        // Each corner projected once, when a triangle first needs it.
+        projected.assign(face.cornerCount, NotProjected);
         const auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
             FramedTriangle framed;
             if (!frameTriangle(screen[a], screen[b], screen[c], list.viewport, framed.bounds)) return;
@@ -230,11 +230,11 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 for (const std::uint32_t c : k)
                     if (projected[c] == NotProjected) {
                         projected[c] = static_cast<std::uint32_t>(screen.size());
-                        screen.push_back(project(faceCorners[c], proj));
+                        screen.push_back(project(cornerAt(c), proj));
                     }
                 emit(projected[k[0]], projected[k[1]], projected[k[2]]);
             } else {
-                const int count = clipTriangle(faceCorners[k[0]], faceCorners[k[1]], faceCorners[k[2]], volume, clipped);
+                const int count = clipTriangle(cornerAt(k[0]), cornerAt(k[1]), cornerAt(k[2]), volume, clipped);
                 const auto first = static_cast<std::uint32_t>(screen.size());
                 for (int i = 0; i < count; ++i) screen.push_back(project(clipped[i], proj));
                 for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(count); ++i) emit(first, first + i, first + i + 1);
