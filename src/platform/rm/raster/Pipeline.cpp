@@ -462,7 +462,8 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
             const auto i = static_cast<std::uint32_t>(at->order);
             const FramedTriangle& framed = *triangles_[i].triangle;
             const ScreenVertex* corners = triangles_[i].corners;
-            setupTriangle(corners[framed.corner[0]], corners[framed.corner[1]], corners[framed.corner[2]], vp, t);
+            if (!setupTriangle(corners[framed.corner[0]], corners[framed.corner[1]], corners[framed.corner[2]], vp, t))
+                continue;  // never, as it was framed: the same first steps
             t.texture = framed.texture;
             t.bilinear = list.bilinear;
             t.translucent = i >= opaqueCount;
