@@ -6,20 +6,6 @@ namespace rm::raster {
 
 namespace {
 
-enum : std::uint32_t { Near = 1, Far = 2, Left = 4, Right = 8, Top = 16, Bottom = 32 };
-
-// Signed distance of a vertex to plane p, positive inside.
-inline float distance(const ClipVertex& v, std::uint32_t plane, const ClipVolume& vol) {
-    switch (plane) {
-        case Near: return v.z - vol.front;
-        case Far: return vol.back - v.z;
-        case Left: return v.X - static_cast<float>(vol.viewport.x0) * v.W;
-        case Right: return static_cast<float>(vol.viewport.x1) * v.W - v.X;
-        case Top: return v.Y - static_cast<float>(vol.viewport.y0) * v.W;
-        default: return static_cast<float>(vol.viewport.y1) * v.W - v.Y;
-    }
-}
-
 ClipVertex lerp(const ClipVertex& a, const ClipVertex& b, float t) {
     auto l = [t](float x, float y) { return x + (y - x) * t; };
     return {l(a.X, b.X), l(a.Y, b.Y), l(a.W, b.W), l(a.z, b.z), l(a.r, b.r),
@@ -28,14 +14,9 @@ ClipVertex lerp(const ClipVertex& a, const ClipVertex& b, float t) {
 
 }  // namespace
 
-std::uint32_t outcode(const ClipVertex& v, const ClipVolume& volume) {
-    // Every plane spelled out, so that each distance is a subtraction or two (this runs per vertex).
-    const auto out = [&](std::uint32_t plane) { return distance(v, plane, volume) < 0.0f ? plane : 0u; };
-    return out(Near) | out(Far) | out(Left) | out(Right) | out(Top) | out(Bottom);
-}
-
 int clipTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const ClipVolume& volume,
                  ClipVertex (&out)[MaxClippedCorners + 3]) {
+    using namespace clipping;
     ClipVertex bufA[MaxClippedCorners + 3];
     ClipVertex bufB[MaxClippedCorners + 3];
     ClipVertex* in = bufA;

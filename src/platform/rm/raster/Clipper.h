@@ -36,7 +36,29 @@ struct ClipVolume {
 
 inline constexpr int MaxClippedCorners = 9;
 
-std::uint32_t outcode(const ClipVertex& v, const ClipVolume& volume);
+namespace clipping {
+enum Plane : std::uint32_t { Near = 1, Far = 2, Left = 4, Right = 8, Top = 16, Bottom = 32 };
+
+// Signed distance of a vertex to plane p, positive inside.
+inline float distance(const ClipVertex& v, std::uint32_t plane, const ClipVolume& vol) {
+    switch (plane) {
+        case Near: return v.z - vol.front;
+        case Far: return vol.back - v.z;
+        case Left: return v.X - static_cast<float>(vol.viewport.x0) * v.W;
+        case Right: return static_cast<float>(vol.viewport.x1) * v.W - v.X;
+        case Top: return v.Y - static_cast<float>(vol.viewport.y0) * v.W;
+        default: return static_cast<float>(vol.viewport.y1) * v.W - v.Y;
+    }
+}
+}  // namespace clipping
+
+// Inline, as it runs once per vertex: every plane spelled out, so that each
+// distance is a subtraction or two.
+inline std::uint32_t outcode(const ClipVertex& v, const ClipVolume& volume) {
+    using namespace clipping;
+    const auto out = [&](std::uint32_t plane) { return distance(v, plane, volume) < 0.0f ? plane : 0u; };
+    return out(Near) | out(Far) | out(Left) | out(Right) | out(Top) | out(Bottom);
+}
 // Writes the clipped polygon into out and returns its corner count.
 int clipTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const ClipVolume& volume,
                  ClipVertex (&out)[MaxClippedCorners + 3]);
