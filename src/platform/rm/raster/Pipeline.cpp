@@ -354,7 +354,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(chunkCount, [&](std::size_t c) { frontEnd(list, chunks_[c]); });
 
     // 3. Opaque triangles in order, then translucent faces from the back to the
-    // front: one list of the triangles where the chunks keep them.
+    // front, numbered so, and read where the chunks keep them.
     std::vector<std::size_t> opaqueAt(chunkCount + 1, 0);
     std::vector<std::pair<std::size_t, std::size_t>> groups;  // (chunk, group)
     for (std::size_t c = 0; c < chunkCount; ++c) {
@@ -368,33 +368,43 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     std::size_t total = opaqueCount;
     for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
     triangles_.resize(total);
-    bounds_.resize(total);
-    const auto keep = [&](std::size_t at, const Chunk& chunk, const FramedTriangle& t) {
-        triangles_[at] = {chunk.corners.data(), &t};
-        bounds_[at] = t.bounds;
+    lastTriangles_ = total;
+    // Runs of whole chunks with enough opaque triangles to be worth a thread,
+    // then one of all the translucent ones (a run from chunkCount).
+    struct Run {
+        std::size_t firstChunk, endChunk;
     };
-    pool_->run(chunkCount, [&](std::size_t c) {
-        const std::vector<FramedTriangle>& opaque = chunks_[c].opaque;
-        for (std::size_t k = 0; k < opaque.size(); ++k) keep(opaqueAt[c] + k, chunks_[c], opaque[k]);
-    });
-    {
-        std::size_t at = opaqueCount;
-        for (const auto& [c, g] : groups) {
-            const Chunk::Group& grp = chunks_[c].groups[g];
-            for (std::uint32_t k = 0; k < grp.count; ++k)
-                keep(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
-        }
+    std::vector<Run> runs;
+    for (std::size_t c = 0; c < chunkCount;) {
+        const std::size_t first = c;
+        do ++c;
+        while (c < chunkCount && opaqueAt[c] - opaqueAt[first] < TrianglesPerRun);
+        runs.push_back({first, c});
     }
-    lastTriangles_ = triangles_.size();
+    if (total > opaqueCount) runs.push_back({chunkCount, chunkCount});
+    const auto eachInRun = [&](const Run& run, auto&& visit) {
+        if (run.firstChunk == chunkCount) {
+            std::size_t at = opaqueCount;
+            for (const auto& [c, g] : groups) {
+                const Chunk::Group& grp = chunks_[c].groups[g];
+                for (std::uint32_t k = 0; k < grp.count; ++k)
+                    visit(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
+            }
+            return;
+        }
+        for (std::size_t c = run.firstChunk; c < run.endChunk; ++c) {
+            const std::vector<FramedTriangle>& opaque = chunks_[c].opaque;
+            for (std::size_t k = 0; k < opaque.size(); ++k) visit(opaqueAt[c] + k, chunks_[c], opaque[k]);
+        }
+    };
 
     // 4. Tiles: every triangle listed in the bins of the tiles its box touches,
-    // in triangle order (counted per run of triangles, then placed, both spread
-    // over the threads); then each tile drawn.
+    // in triangle order (counted per run of triangles, as each is looked up,
+    // then placed, both spread over the threads); then each tile drawn.
     const Rect& vp = list.viewport;
     const int tilesX = (vp.width() + TileSize - 1) / TileSize;
     const int tilesY = (vp.height() + TileSize - 1) / TileSize;
     const std::size_t tiles = static_cast<std::size_t>(tilesX) * tilesY;
-    const std::size_t runs = (total + TrianglesPerRun - 1) / TrianglesPerRun;
     const auto tileRect = [&](int tx, int ty) {
         return Rect{vp.x0 + tx * TileSize, vp.y0 + ty * TileSize, std::min(vp.x1, vp.x0 + (tx + 1) * TileSize),
                     std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
@@ -405,17 +415,19 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         for (int ty = ty0; ty <= ty1; ++ty)
             for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx, tx, ty);
     };
-    binAt_.assign(runs * tiles, 0);  // first the count, then the place, of run r's entries in tile b
-    pool_->run(runs, [&](std::size_t r) {
+    binAt_.assign(runs.size() * tiles, 0);  // first the count, then the place, of run r's entries in tile b
+    pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* count = binAt_.data() + r * tiles;
-        for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i)
-            eachTile(bounds_[i], [&](std::size_t b, int, int) { ++count[b]; });
+        eachInRun(runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& t) {
+            triangles_[i] = {chunk.corners.data(), &t};
+            eachTile(t.bounds, [&](std::size_t b, int, int) { ++count[b]; });
+        });
     });
     binStart_.resize(tiles + 1);
     std::uint32_t place = 0;
     for (std::size_t b = 0; b < tiles; ++b) {
         binStart_[b] = place;
-        for (std::size_t r = 0; r < runs; ++r) {
+        for (std::size_t r = 0; r < runs.size(); ++r) {
             const std::uint32_t n = binAt_[r * tiles + b];
             binAt_[r * tiles + b] = place;
             place += n;
@@ -424,10 +436,10 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     binStart_[tiles] = place;
     binned_.resize(place);
     binScratch_.resize(place);
-    pool_->run(runs, [&](std::size_t r) {
+    pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* at = binAt_.data() + r * tiles;
-        for (std::size_t i = r * TrianglesPerRun, end = std::min(total, i + TrianglesPerRun); i < end; ++i) {
-            const TriangleBounds& t = bounds_[i];
+        eachInRun(runs[r], [&](std::size_t i, const Chunk&, const FramedTriangle& framed) {
+            const TriangleBounds& t = framed.bounds;
             const std::uint64_t order = nearerFirst(t.nearest, static_cast<std::uint32_t>(i));
             eachTile(t, [&](std::size_t b, int tx, int ty) {
                 BinEntry& e = binned_[at[b]++];
@@ -435,7 +447,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
                 e.nearest = t.nearest;
                 CoarseDepth::blocksIn(t, tileRect(tx, ty), e.blocks);
             });
-        }
+        });
     });
     pool_->run(tiles, [&](std::size_t b) {
         const Rect tile = tileRect(static_cast<int>(b % tilesX), static_cast<int>(b / tilesX));

@@ -69,7 +69,6 @@ private:
     };
     // The triangles in drawing order, where the chunks keep them.
     std::vector<TriangleAt> triangles_;
-    std::vector<TriangleBounds> bounds_;  // theirs, kept together for the passes that read only these
     // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each with
     // what the coarse depth test reads, so that a hidden one is never looked up;
     // binAt_ places them.
