@@ -19,7 +19,8 @@ constexpr int TileSize = 64;
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
-constexpr std::ptrdiff_t PrefetchAhead = 8;  // bin entries
+constexpr std::ptrdiff_t PrefetchAhead = 16;  // bin entries
+constexpr std::ptrdiff_t CornersAhead = 8;
 // A bin entry that sorts nearest first (by the nearest corner), ties in
 // triangle order: the depth's bits, ordered like the numbers and turned
 // round, above the triangle's number.
@@ -419,7 +420,8 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* count = binAt_.data() + r * tiles;
         eachInRun(runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& t) {
-            triangles_[i] = {chunk.corners.data(), &t};
+            const ScreenVertex* const corners = chunk.corners.data();
+            triangles_[i] = {{corners + t.corner[0], corners + t.corner[1], corners + t.corner[2]}, t.texture};
             eachTile(t.bounds, [&](std::size_t b, int, int) { ++count[b]; });
         });
     });
@@ -465,18 +467,22 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         coarse.reset(tile);
         RowSpans spans;
         SetupTriangle t;
+        const auto triangleOf = [&](const BinEntry& e) -> const TriangleAt& {
+            return triangles_[static_cast<std::uint32_t>(e.order)];
+        };
         for (auto at = binBegin; at != binEnd; ++at) {
-            // The triangles ahead are looked up in no order: ask for them early.
-            if (binEnd - at > PrefetchAhead)
-                __builtin_prefetch(&triangles_[static_cast<std::uint32_t>(at[PrefetchAhead].order)]);
+            // The triangles ahead are looked up in no order: ask for them
+            // early, and for their corners once they are at hand.
+            if (binEnd - at > PrefetchAhead) __builtin_prefetch(&triangleOf(at[PrefetchAhead]));
+            if (binEnd - at > CornersAhead)
+                for (const ScreenVertex* c : triangleOf(at[CornersAhead]).corner) __builtin_prefetch(c);
             if (coarse.hides(at->blocks, at->nearest)) continue;
             // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
             const auto i = static_cast<std::uint32_t>(at->order);
-            const FramedTriangle& framed = *triangles_[i].triangle;
-            const ScreenVertex* corners = triangles_[i].corners;
-            if (!setupTriangle(corners[framed.corner[0]], corners[framed.corner[1]], corners[framed.corner[2]], vp, t))
+            const TriangleAt& drawn = triangles_[i];
+            if (!setupTriangle(*drawn.corner[0], *drawn.corner[1], *drawn.corner[2], vp, t))
                 continue;  // never, as it was framed: the same first steps
-            t.texture = framed.texture;
+            t.texture = drawn.texture;
             t.bilinear = list.bilinear;
             t.translucent = i >= opaqueCount;
             if (t.translucent) {

@@ -63,9 +63,10 @@ private:
         TriangleBounds bounds;
         const Texture* texture;
     };
+    // What a tile reads of a triangle it draws, in one place.
     struct TriangleAt {
-        const ScreenVertex* corners;  // the chunk's
-        const FramedTriangle* triangle;
+        const ScreenVertex* corner[3];  // in its chunk's list
+        const Texture* texture;
     };
     // The triangles in drawing order, where the chunks keep them.
     std::vector<TriangleAt> triangles_;
