@@ -1,6 +1,5 @@
 #include "platform/rm/raster/Lighting.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace rm::raster {
@@ -32,13 +31,6 @@ ColorRGB specular(const Lights& lights, Vector normal, Vector toEye, float power
         sum.blue += s * l.color.blue * specularColor.blue;
     }
     return sum;
-}
-
-ColorRGBA litColor(ColorRGBA face, ColorRGB d, ColorRGB s) {
-    auto one = [](float c, float light, float highlight) {
-        return std::clamp(std::clamp(c * light, 0.0f, 1.0f) + highlight, 0.0f, 1.0f);
-    };
-    return {one(face.red, d.red, s.red), one(face.green, d.green, s.green), one(face.blue, d.blue, s.blue), face.alpha};
 }
 
 }  // namespace rm::raster
