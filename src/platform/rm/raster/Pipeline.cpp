@@ -15,7 +15,8 @@
 namespace rm::raster {
 
 namespace {
-constexpr int TileSize = 64;
+constexpr int TileBits = 6;
+constexpr int TileSize = 1 << TileBits;
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
@@ -99,28 +100,35 @@ void Pipeline::setThreadCount(int threads) {
 
 namespace {
 
-ScreenVertex project(const ClipVertex& c, const ProjectionSetup& p) {
-    ScreenVertex s;
-    if (p.orthographic) {
-        s.invW = 1.0f;
-        s.x = c.X;
-        s.y = c.Y;
-        s.depth = (p.back - c.z) / (p.back - p.front);
-    } else {
-        s.invW = 1.0f / c.W;
-        s.x = c.X * s.invW;
-        s.y = c.Y * s.invW;
-        const float range = p.back - p.front;
-        s.depth = (p.front * p.back / range) * s.invW - p.front / range;
+// Camera to screen, with the depth's constants worked out once.
+struct Projector {
+    explicit Projector(const ProjectionSetup& p)
+        : orthographic(p.orthographic), back(p.back), range(p.back - p.front), scale(p.front * p.back / range),
+          bias(p.front / range) {}
+    ScreenVertex operator()(const ClipVertex& c) const {
+        ScreenVertex s;
+        if (orthographic) {
+            s.invW = 1.0f;
+            s.x = c.X;
+            s.y = c.Y;
+            s.depth = (back - c.z) / range;
+        } else {
+            s.invW = 1.0f / c.W;
+            s.x = c.X * s.invW;
+            s.y = c.Y * s.invW;
+            s.depth = scale * s.invW - bias;
+        }
+        s.r = c.r;
+        s.g = c.g;
+        s.b = c.b;
+        s.a = c.a;
+        s.u = c.u;
+        s.v = c.v;
+        return s;
     }
-    s.r = c.r;
-    s.g = c.g;
-    s.b = c.b;
-    s.a = c.a;
-    s.u = c.u;
-    s.v = c.v;
-    return s;
-}
+    bool orthographic;
+    float back, range, scale, bias;
+};
 
 }  // namespace
 
@@ -135,6 +143,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const PreparedMesh& prep = *item.prepared;
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
+    const Projector project(proj);
 
     std::vector<ColorRGBA> colors;
     std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
@@ -231,13 +240,13 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 for (const std::uint32_t c : k)
                     if (projected[c] == NotProjected) {
                         projected[c] = static_cast<std::uint32_t>(screen.size());
-                        screen.push_back(project(cornerAt(c), proj));
+                        screen.push_back(project(cornerAt(c)));
                     }
                 emit(projected[k[0]], projected[k[1]], projected[k[2]]);
             } else {
                 const int count = clipTriangle(cornerAt(k[0]), cornerAt(k[1]), cornerAt(k[2]), volume, clipped);
                 const auto first = static_cast<std::uint32_t>(screen.size());
-                for (int i = 0; i < count; ++i) screen.push_back(project(clipped[i], proj));
+                for (int i = 0; i < count; ++i) screen.push_back(project(clipped[i]));
                 for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(count); ++i) emit(first, first + i, first + i + 1);
             }
         }
@@ -411,8 +420,9 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
                     std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
     };
     const auto eachTile = [&](const TriangleBounds& t, auto&& visit) {
-        const int tx0 = (t.minX - vp.x0) / TileSize, tx1 = (t.maxX - vp.x0) / TileSize;
-        const int ty0 = (t.minY - vp.y0) / TileSize, ty1 = (t.maxY - vp.y0) / TileSize;
+        // The box lies in the viewport: a shift divides it.
+        const int tx0 = (t.minX - vp.x0) >> TileBits, tx1 = (t.maxX - vp.x0) >> TileBits;
+        const int ty0 = (t.minY - vp.y0) >> TileBits, ty1 = (t.maxY - vp.y0) >> TileBits;
         for (int ty = ty0; ty <= ty1; ++ty)
             for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx, tx, ty);
     };
