@@ -20,8 +20,8 @@ constexpr int TileSize = 1 << TileBits;
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
-constexpr std::ptrdiff_t PrefetchAhead = 16;  // bin entries
-constexpr std::ptrdiff_t CornersAhead = 8;
+constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
+constexpr std::ptrdiff_t CornersAhead = 16;
 // A bin entry that sorts nearest first (by the nearest corner), ties in
 // triangle order: the depth's bits, ordered like the numbers and turned
 // round, above the triangle's number.
