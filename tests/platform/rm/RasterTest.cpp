@@ -355,6 +355,52 @@ TEST(Raster, EightLanesDrawTheVeryPicturesOfFour) {
         }
 }
 
+TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
+    // Triangles of every size, slivers, level and upright edges, corners on
+    // whole and half pixels, inside and across the tile's borders: each row's
+    // span and the pixels drawn are those whose centres every edge function
+    // of the set-up keeps, pixel by pixel.
+    const rm::raster::Rect tile{16, 8, 16 + 64, 8 + 40}, picture{0, 0, 100, 60};
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(0.0f, 100.0f), unit(0.0f, 1.0f);
+    const float sizes[] = {1.5f, 4.0f, 12.0f, 90.0f};
+    int drawn = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float size = sizes[i % 4];
+        rm::raster::ScreenVertex v[3];
+        const float x = place(random), y = place(random) * 0.6f;
+        for (rm::raster::ScreenVertex& c : v) {
+            c.x = x + (unit(random) - 0.5f) * size;
+            c.y = y + (unit(random) - 0.5f) * size;
+            c.depth = 0.5f;
+            if (i % 5 == 1) c.x = std::round(c.x * 2) / 2, c.y = std::round(c.y * 2) / 2;
+        }
+        if (i % 7 == 2) v[1].y = v[0].y;  // a level edge
+        if (i % 7 == 3) v[2].x = v[1].x;  // an upright one
+        rm::raster::SetupTriangle t;
+        if (!rm::raster::setupTriangle(v[0], v[1], v[2], picture, t) &&
+            !rm::raster::setupTriangle(v[0], v[2], v[1], picture, t))
+            continue;
+        rm::raster::FrameBuffer fb;
+        fb.resize(100, 60);
+        fb.clearDepth(picture);
+        rm::raster::RowSpans spans;
+        rm::raster::drawTriangle(t, fb, tile, &spans);
+        ++drawn;
+        for (int y = tile.y0; y < tile.y1; ++y)
+            for (int x = tile.x0; x < tile.x1; ++x) {
+                bool inside = true;
+                for (int e = 0; e < 3; ++e) inside = inside && t.A[e] * x + t.B[e] * y + t.C[e] >= 0;
+                const int r = y - spans.y0;
+                const bool inSpan = r >= 0 && r < spans.rows && x >= spans.lo[r] && x <= spans.hi[r];
+                ASSERT_EQ(inSpan, inside) << "triangle " << i << " at " << x << ", " << y;
+                ASSERT_EQ(fb.depth[static_cast<std::size_t>(y) * 100 + x] > 0.0f, inside)
+                    << "triangle " << i << " at " << x << ", " << y;
+            }
+    }
+    EXPECT_GT(drawn, 3000);
+}
+
 namespace coarse {
 
 using rm::raster::CoarseDepth;
