@@ -1,6 +1,9 @@
 #include "platform/rm/raster/TriangleRasterizer.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/rm/Texture.h"
 #include "platform/rm/raster/SpanShading.h"
@@ -29,6 +32,63 @@ inline std::int64_t lastInside(std::int64_t a, std::int64_t k, double inverseA) 
     while (a * (x + 1) + k >= 0) ++x;
     return x;
 }
+
+// Each row's span in turn, exact. A box at most eight pixels wide, as most
+// small and thin triangles have, holds the edge functions of eight pixels
+// side by side, relative to its first column so that they fit 32 bits: a row
+// is three additions and one sign test; wider boxes solve each edge per row.
+class SpanFinder {
+public:
+    SpanFinder(const SetupTriangle& t, int xl, int xr, int y0, int y1) : t_(t), xl_(xl), xr_(xr) {
+        std::int64_t largest = 0;
+        for (int e = 0; e < 3; ++e) {
+            const std::int64_t a = t.A[e], b = t.B[e], first = a * xl + b * y0 + t.C[e];
+            largest = std::max(largest, std::abs(first) + 7 * std::abs(a) + (y1 - y0) * std::abs(b));
+            const auto at = [&](int i) { return static_cast<int>(first + a * i); };
+            edges_[e][0] = _mm_setr_epi32(at(0), at(1), at(2), at(3));
+            edges_[e][1] = _mm_setr_epi32(at(4), at(5), at(6), at(7));
+            steps_[e] = _mm_set1_epi32(static_cast<int>(b));
+            inverseA_[e] = a != 0 ? 1.0 / static_cast<double>(a) : 0.0;
+        }
+        narrow_ = xr - xl < 8 && largest <= 0x7FFFFFFF;
+        columns_ = xr < xl ? 0 : (1 << std::min(xr - xl + 1, 8)) - 1;
+    }
+    // The span lo .. hi of row y (none where lo > hi); rows asked for in order.
+    void row(int y, int& lo, int& hi) {
+        if (narrow_) {
+            // A pixel is inside where no edge function has its sign bit set.
+            __m128i outLo = _mm_or_si128(_mm_or_si128(edges_[0][0], edges_[1][0]), edges_[2][0]);
+            __m128i outHi = _mm_or_si128(_mm_or_si128(edges_[0][1], edges_[1][1]), edges_[2][1]);
+            const int out = _mm_movemask_ps(_mm_castsi128_ps(outLo)) | _mm_movemask_ps(_mm_castsi128_ps(outHi)) << 4;
+            const int inside = ~out & columns_;
+            for (int e = 0; e < 3; ++e) {
+                edges_[e][0] = _mm_add_epi32(edges_[e][0], steps_[e]);
+                edges_[e][1] = _mm_add_epi32(edges_[e][1], steps_[e]);
+            }
+            lo = inside ? xl_ + __builtin_ctz(static_cast<unsigned>(inside)) : xl_;
+            hi = inside ? xl_ + 31 - __builtin_clz(static_cast<unsigned>(inside)) : xl_ - 1;
+            return;
+        }
+        std::int64_t l = xl_, h = xr_;
+        for (int e = 0; e < 3 && l <= h; ++e) {
+            const std::int64_t c = t_.B[e] * y + t_.C[e];
+            if (t_.A[e] > 0) l = std::max(l, firstInside(t_.A[e], c, inverseA_[e]));
+            else if (t_.A[e] < 0) h = std::min(h, lastInside(t_.A[e], c, inverseA_[e]));
+            else if (c < 0) h = l - 1;
+        }
+        lo = static_cast<int>(l);
+        hi = static_cast<int>(h);
+    }
+
+private:
+    const SetupTriangle& t_;
+    int xl_, xr_;
+    bool narrow_;
+    int columns_;
+    __m128i edges_[3][2];
+    __m128i steps_[3];
+    double inverseA_[3];
+};
 
 // Every plane's value at a pixel, all at once (the loop becomes a few wide
 // operations): base + dx * fx + dy * fy, summed in that order.
@@ -90,22 +150,16 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
     const float* dx = t.planes.dx;
     const Steps k{dx[Depth], dx[Red], dx[Green], dx[Blue], dx[Alpha], dx[InvW], dx[UW], dx[VW]};
     const int stride = fb.color.stride;
-    double inverseA[3];
-    for (int e = 0; e < 3; ++e) inverseA[e] = t.A[e] != 0 ? 1.0 / static_cast<double>(t.A[e]) : 0.0;
+    SpanFinder finder(t, xl, xr, y0, y1);
     for (int y = y0; y <= y1; ++y) {
-        std::int64_t lo = xl, hi = xr;
-        for (int e = 0; e < 3 && lo <= hi; ++e) {
-            const std::int64_t c = t.B[e] * y + t.C[e];
-            if (t.A[e] > 0) lo = std::max(lo, firstInside(t.A[e], c, inverseA[e]));
-            else if (t.A[e] < 0) hi = std::min(hi, lastInside(t.A[e], c, inverseA[e]));
-            else if (c < 0) hi = lo - 1;
-        }
+        int lo, hi;
+        finder.row(y, lo, hi);
         if (spans) {
-            spans->lo[y - y0] = static_cast<int>(lo);
-            spans->hi[y - y0] = static_cast<int>(hi);
+            spans->lo[y - y0] = lo;
+            spans->hi[y - y0] = hi;
         }
         if (lo > hi) continue;
-        const int x0 = static_cast<int>(lo), x1 = static_cast<int>(hi);
+        const int x0 = lo, x1 = hi;
         float at[Attributes];
         startValues(t.planes, static_cast<float>(x0 - t.minX), static_cast<float>(y - t.minY), at);
         const RowStart s{x0, at[Depth], at[Red], at[Green], at[Blue], at[Alpha], at[InvW], at[UW], at[VW]};
