@@ -26,6 +26,18 @@ std::int64_t toSubPixels(float v) {
     return static_cast<std::int64_t>(x + std::copysign(0.5, x));
 }
 
+// The least and the most of three, pairwise from the left: the very element
+// the initializer-list forms pick, ties and non-numbers included, but as
+// selects rather than as branches that guess wrong.
+template <typename T>
+T least(T a, T b, T c) {
+    return std::min(std::min(a, b), c);
+}
+template <typename T>
+T most(T a, T b, T c) {
+    return std::max(std::max(a, b), c);
+}
+
 // The first steps of a set-up: the corners in fixed point, the area (twice,
 // in fixed point squared) and the box; false as setupTriangle.
 struct Placed {
@@ -44,8 +56,8 @@ bool place(const ScreenVertex* const (&v)[3], const Rect& clip, Placed& p, Trian
     p.area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (p.area2 <= 0) return false;  // turned away, or no area
 
-    const std::int64_t minXs = std::min({X[0], X[1], X[2]}), maxXs = std::max({X[0], X[1], X[2]});
-    const std::int64_t minYs = std::min({Y[0], Y[1], Y[2]}), maxYs = std::max({Y[0], Y[1], Y[2]});
+    const std::int64_t minXs = least(X[0], X[1], X[2]), maxXs = most(X[0], X[1], X[2]);
+    const std::int64_t minYs = least(Y[0], Y[1], Y[2]), maxYs = most(Y[0], Y[1], Y[2]);
     // The pixels whose centres (i + 0.5) lie within the corners' extent: a
     // triangle between two rows or columns of centres covers none.
     const std::int64_t half = SubPixels / 2;
@@ -55,7 +67,7 @@ bool place(const ScreenVertex* const (&v)[3], const Rect& clip, Placed& p, Trian
     box.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
     box.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
     box.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
-    box.nearest = std::max({v[0]->depth, v[1]->depth, v[2]->depth});
+    box.nearest = most(v[0]->depth, v[1]->depth, v[2]->depth);
     return box.minX <= box.maxX && box.minY <= box.maxY;
 }
 
@@ -106,7 +118,7 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.refY = t.minY + 0.5;
     Planes& p = t.planes;
     pm.make(p, Depth, v0.depth, v1.depth, v2.depth);
-    t.farthest = std::min({v0.depth, v1.depth, v2.depth});
+    t.farthest = least(v0.depth, v1.depth, v2.depth);
     pm.make(p, InvW, v0.invW, v1.invW, v2.invW);
     pm.make(p, UW, v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);
     pm.make(p, VW, v0.v * v0.invW, v1.v * v1.invW, v2.v * v2.invW);
