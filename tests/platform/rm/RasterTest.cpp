@@ -356,24 +356,26 @@ TEST(Raster, EightLanesDrawTheVeryPicturesOfFour) {
 }
 
 TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
-    // Triangles of every size, slivers, level and upright edges, corners on
-    // whole and half pixels, inside and across the tile's borders: each row's
-    // span and the pixels drawn are those whose centres every edge function
-    // of the set-up keeps, pixel by pixel.
-    const rm::raster::Rect tile{16, 8, 16 + 64, 8 + 40}, picture{0, 0, 100, 60};
+    // Triangles of every size (up to far past the picture), slivers, level
+    // and upright edges, corners on whole and half pixels, inside and across
+    // the borders of a tile and of a tile only six pixels wide: each row's span
+    // and the pixels drawn are those whose centres every edge function of the
+    // set-up keeps, pixel by pixel.
+    const rm::raster::Rect tiles[] = {{16, 8, 16 + 64, 8 + 40}, {40, 4, 46, 4 + 50}}, picture{0, 0, 100, 60};
     std::mt19937 random(5);
     std::uniform_real_distribution<float> place(0.0f, 100.0f), unit(0.0f, 1.0f);
-    const float sizes[] = {1.5f, 4.0f, 12.0f, 90.0f};
+    const float sizes[] = {1.5f, 4.0f, 12.0f, 90.0f, 6000.0f};
     int drawn = 0;
-    for (int i = 0; i < 4000; ++i) {
-        const float size = sizes[i % 4];
+    for (int i = 0; i < 5000; ++i) {
+        const float size = sizes[i % 5];
+        const rm::raster::Rect& tile = tiles[i % 2];
         rm::raster::ScreenVertex v[3];
         const float x = place(random), y = place(random) * 0.6f;
         for (rm::raster::ScreenVertex& c : v) {
             c.x = x + (unit(random) - 0.5f) * size;
             c.y = y + (unit(random) - 0.5f) * size;
             c.depth = 0.5f;
-            if (i % 5 == 1) c.x = std::round(c.x * 2) / 2, c.y = std::round(c.y * 2) / 2;
+            if (i % 3 == 1) c.x = std::round(c.x * 2) / 2, c.y = std::round(c.y * 2) / 2;
         }
         if (i % 7 == 2) v[1].y = v[0].y;  // a level edge
         if (i % 7 == 3) v[2].x = v[1].x;  // an upright one
@@ -398,7 +400,7 @@ TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
                     << "triangle " << i << " at " << x << ", " << y;
             }
     }
-    EXPECT_GT(drawn, 3000);
+    EXPECT_GT(drawn, 3500);
 }
 
 namespace coarse {
