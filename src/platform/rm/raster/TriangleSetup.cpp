@@ -7,15 +7,27 @@ namespace rm::raster {
 
 namespace {
 
+// The corners' attribute values in the planes' order.
+struct CornerValues {
+    float f[Attributes];
+    explicit CornerValues(const ScreenVertex& v)
+        : f{v.depth, v.r, v.g, v.b, v.a, v.invW, v.u * v.invW, v.v * v.invW} {}
+};
+
 struct PlaneMaker {
     double x0, y0, e1x, e1y, e2x, e2y, inverseDet, refX, refY;
-    void make(Planes& p, Attribute at, float f0, float f1, float f2) const {
-        const double d1 = double(f1) - f0, d2 = double(f2) - f0;
-        const double dfdx = (d1 * e2y - d2 * e1y) * inverseDet;
-        const double dfdy = (d2 * e1x - d1 * e2x) * inverseDet;
-        p.base[at] = static_cast<float>(f0 + dfdx * (refX - x0) + dfdy * (refY - y0));
-        p.dx[at] = static_cast<float>(dfdx);
-        p.dy[at] = static_cast<float>(dfdy);
+    // Every plane in one pass, which the compiler makes a few wide operations.
+    void make(Planes& p, const CornerValues& c0, const CornerValues& c1, const CornerValues& c2) const {
+        const double ox = refX - x0, oy = refY - y0;
+        for (int i = 0; i < Attributes; ++i) {
+            const float f0 = c0.f[i];
+            const double d1 = double(c1.f[i]) - f0, d2 = double(c2.f[i]) - f0;
+            const double dfdx = (d1 * e2y - d2 * e1y) * inverseDet;
+            const double dfdy = (d2 * e1x - d1 * e2x) * inverseDet;
+            p.base[i] = static_cast<float>(f0 + dfdx * ox + dfdy * oy);
+            p.dx[i] = static_cast<float>(dfdx);
+            p.dy[i] = static_cast<float>(dfdy);
+        }
     }
 };
 
@@ -116,16 +128,8 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.inverseDet = 1.0 / (double(area2) * s * s);
     pm.refX = t.minX + 0.5;
     pm.refY = t.minY + 0.5;
-    Planes& p = t.planes;
-    pm.make(p, Depth, v0.depth, v1.depth, v2.depth);
+    pm.make(t.planes, CornerValues(v0), CornerValues(v1), CornerValues(v2));
     t.farthest = least(v0.depth, v1.depth, v2.depth);
-    pm.make(p, InvW, v0.invW, v1.invW, v2.invW);
-    pm.make(p, UW, v0.u * v0.invW, v1.u * v1.invW, v2.u * v2.invW);
-    pm.make(p, VW, v0.v * v0.invW, v1.v * v1.invW, v2.v * v2.invW);
-    pm.make(p, Red, v0.r, v1.r, v2.r);
-    pm.make(p, Green, v0.g, v1.g, v2.g);
-    pm.make(p, Blue, v0.b, v1.b, v2.b);
-    pm.make(p, Alpha, v0.a, v1.a, v2.a);
     return true;
 }
 
