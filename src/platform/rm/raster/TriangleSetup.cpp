@@ -113,8 +113,9 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
         t.A[e] = -dy * SubPixels;
         t.B[e] = dx * SubPixels;
         t.C[e] = dx * (half - Y[i]) - dy * (half - X[i]);
-        const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
-        if (!topLeft) t.C[e] -= 1;
+        // Worked out without branches: which edges are top or left is as good as random.
+        const bool topLeft = (dy < 0) | ((dy == 0) & (dx > 0));
+        t.C[e] -= !topLeft;
     }
 
     PlaneMaker pm;
