@@ -1,8 +1,5 @@
 #include "platform/rm/raster/TriangleSetup.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace rm::raster {
 
 namespace {
@@ -31,73 +28,13 @@ struct PlaneMaker {
     }
 };
 
-// Rounded half away from zero, like llround but without the library call: a
-// float times 256 is exact in a double, so adding the half is exact too.
-std::int64_t toSubPixels(float v) {
-    const double x = double(v) * SubPixels;
-    return static_cast<std::int64_t>(x + std::copysign(0.5, x));
-}
-
-// The least and the most of three, pairwise from the left: the very element
-// the initializer-list forms pick, ties and non-numbers included, but as
-// selects rather than as branches that guess wrong.
-template <typename T>
-T least(T a, T b, T c) {
-    return std::min(std::min(a, b), c);
-}
-template <typename T>
-T most(T a, T b, T c) {
-    return std::max(std::max(a, b), c);
-}
-
-// The first steps of a set-up: the corners in fixed point, the area (twice,
-// in fixed point squared) and the box; false as setupTriangle.
-struct Placed {
-    std::int64_t X[3], Y[3];
-    std::int64_t area2;
-};
-bool place(const ScreenVertex* const (&v)[3], const Rect& clip, Placed& p, TriangleBounds& box) {
-    std::int64_t* const X = p.X;
-    std::int64_t* const Y = p.Y;
-    for (int i = 0; i < 3; ++i) {
-        // Clipping keeps corners on the device; far beyond it the edge functions would overflow.
-        if (!(std::fabs(v[i]->x) < 4e6f) || !(std::fabs(v[i]->y) < 4e6f)) return false;
-        X[i] = toSubPixels(v[i]->x);
-        Y[i] = toSubPixels(v[i]->y);
-    }
-    p.area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
-    if (p.area2 <= 0) return false;  // turned away, or no area
-
-    const std::int64_t minXs = least(X[0], X[1], X[2]), maxXs = most(X[0], X[1], X[2]);
-    const std::int64_t minYs = least(Y[0], Y[1], Y[2]), maxYs = most(Y[0], Y[1], Y[2]);
-    // The pixels whose centres (i + 0.5) lie within the corners' extent: a
-    // triangle between two rows or columns of centres covers none.
-    const std::int64_t half = SubPixels / 2;
-    const auto firstCentre = [](std::int64_t v) { return (v - half + SubPixels - 1) >> SubPixelBits; };
-    const auto lastCentre = [](std::int64_t v) { return (v - half) >> SubPixelBits; };
-    box.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, firstCentre(minXs)));
-    box.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
-    box.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
-    box.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
-    box.nearest = most(v[0]->depth, v[1]->depth, v[2]->depth);
-    return box.minX <= box.maxX && box.minY <= box.maxY;
-}
-
 }  // namespace
-
-bool frameTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
-                   TriangleBounds& out) {
-    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
-    Placed p;
-    return place(v, clip, p, out);
-}
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
                    SetupTriangle& t) {
-    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
-    Placed placed;
+    framing::Placed placed;
     TriangleBounds box;
-    if (!place(v, clip, placed, box)) return false;
+    if (!framing::place(v0, v1, v2, clip, placed, box)) return false;
     const std::int64_t* const X = placed.X;
     const std::int64_t* const Y = placed.Y;
     const std::int64_t area2 = placed.area2, half = SubPixels / 2;
@@ -130,7 +67,7 @@ bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenV
     pm.refX = t.minX + 0.5;
     pm.refY = t.minY + 0.5;
     pm.make(t.planes, CornerValues(v0), CornerValues(v1), CornerValues(v2));
-    t.farthest = least(v0.depth, v1.depth, v2.depth);
+    t.farthest = framing::least(v0.depth, v1.depth, v2.depth);
     return true;
 }
 

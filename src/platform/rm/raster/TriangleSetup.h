@@ -15,6 +15,8 @@
 //                   nearest depth), false where setupTriangle is, for the many
 //                   triangles that turn out hidden before they are drawn
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/rm/raster/Rect.h"
@@ -73,7 +75,70 @@ struct SetupTriangle {
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
                    SetupTriangle& out);
-bool frameTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
-                   TriangleBounds& out);
+
+namespace framing {
+
+// Rounded half away from zero, like llround but without the library call: a
+// float times 256 is exact in a double, so adding the half is exact too.
+inline std::int64_t toSubPixels(float v) {
+    const double x = double(v) * SubPixels;
+    return static_cast<std::int64_t>(x + std::copysign(0.5, x));
+}
+
+// The least and the most of three, pairwise from the left: the very element
+// the initializer-list forms pick, ties and non-numbers included, but as
+// selects rather than as branches that guess wrong.
+template <typename T>
+T least(T a, T b, T c) {
+    return std::min(std::min(a, b), c);
+}
+template <typename T>
+T most(T a, T b, T c) {
+    return std::max(std::max(a, b), c);
+}
+
+// The first steps of a set-up: the corners in fixed point, the area (twice,
+// in fixed point squared) and the box; false as setupTriangle. Inline, as
+// every triangle of a frame passes here once more than it is drawn.
+struct Placed {
+    std::int64_t X[3], Y[3];
+    std::int64_t area2;
+};
+inline bool place(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                  Placed& p, TriangleBounds& box) {
+    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
+    std::int64_t* const X = p.X;
+    std::int64_t* const Y = p.Y;
+    for (int i = 0; i < 3; ++i) {
+        // Clipping keeps corners on the device; far beyond it the edge functions would overflow.
+        if (!(std::fabs(v[i]->x) < 4e6f) || !(std::fabs(v[i]->y) < 4e6f)) return false;
+        X[i] = toSubPixels(v[i]->x);
+        Y[i] = toSubPixels(v[i]->y);
+    }
+    p.area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+    if (p.area2 <= 0) return false;  // turned away, or no area
+
+    const std::int64_t minXs = least(X[0], X[1], X[2]), maxXs = most(X[0], X[1], X[2]);
+    const std::int64_t minYs = least(Y[0], Y[1], Y[2]), maxYs = most(Y[0], Y[1], Y[2]);
+    // The pixels whose centres (i + 0.5) lie within the corners' extent: a
+    // triangle between two rows or columns of centres covers none.
+    const std::int64_t half = SubPixels / 2;
+    const auto firstCentre = [](std::int64_t v) { return (v - half + SubPixels - 1) >> SubPixelBits; };
+    const auto lastCentre = [](std::int64_t v) { return (v - half) >> SubPixelBits; };
+    box.minX = static_cast<int>(std::max<std::int64_t>(clip.x0, firstCentre(minXs)));
+    box.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
+    box.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
+    box.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
+    box.nearest = most(v[0]->depth, v[1]->depth, v[2]->depth);
+    return box.minX <= box.maxX && box.minY <= box.maxY;
+}
+
+}  // namespace framing
+
+inline bool frameTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                          TriangleBounds& out) {
+    framing::Placed p;
+    return framing::place(v0, v1, v2, clip, p, out);
+}
 
 }  // namespace rm::raster
