@@ -429,9 +429,13 @@ struct Tile {
         fb.clearDepth(r);
         coarse.reset(r);
     }
-    // False when the triangle was skipped as hidden.
+    // False when the triangle was skipped as hidden: its blocks found as when
+    // binned, then tested as the tile comes to it.
     bool draw(const SetupTriangle& t) {
-        if (coarse.hides(t.bounds())) return false;
+        CoarseDepth::BlockBox blocks;
+        if (!CoarseDepth::blocksIn({t.minX, t.minY, t.maxX, t.maxY, t.nearest}, rect, blocks) ||
+            coarse.hides(blocks, t.nearest))
+            return false;
         RowSpans spans;
         rm::raster::drawTriangle(t, fb, rect, &spans);
         coarse.update(t, spans);

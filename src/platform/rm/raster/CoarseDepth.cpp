@@ -27,11 +27,6 @@ bool CoarseDepth::blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& 
     return true;
 }
 
-bool CoarseDepth::hides(const TriangleBounds& t) const {
-    BlockBox box;
-    return !blocksIn(t, tile_, box) || hides(box, t.nearest);
-}
-
 bool CoarseDepth::hides(BlockBox box, float nearest) const {
     for (int by = box.y0; by <= box.y1; ++by)
         for (int bx = box.x0; bx <= box.x1; ++bx)

@@ -15,7 +15,7 @@
 //   reset    for a tile whose depth buffer was just cleared
 //   BlockBox the blocks of a tile that a triangle's box touches (blocksIn:
 //            false when none), found without the tile's state, while binning
-//   hides    true when, in every block the triangle's box touches, the
+//   hides    true when, in every block of a triangle's BlockBox, the
 //            block's bound is nearer than the triangle's nearest corner
 //   update   after an opaque triangle was drawn, with the spans it covered
 
@@ -38,7 +38,6 @@ public:
     static bool blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box);
 
     void reset(const Rect& tile);
-    bool hides(const TriangleBounds& t) const;
     bool hides(BlockBox box, float nearest) const;
     void update(const SetupTriangle& t, const RowSpans& spans);
 

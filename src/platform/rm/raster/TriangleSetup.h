@@ -69,8 +69,6 @@ struct SetupTriangle {
     const Texture* texture = nullptr;
     bool bilinear = true;
     bool translucent = false;
-
-    TriangleBounds bounds() const { return {minX, minY, maxX, maxY, nearest}; }
 };
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
