@@ -1,6 +1,8 @@
 #include "platform/rm/raster/TriangleRasterizer.h"
 
+#ifdef __SSE2__
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,25 +38,38 @@ inline std::int64_t lastInside(std::int64_t a, std::int64_t k, double inverseA) 
 // Each row's span in turn, exact. A box at most eight pixels wide, as most
 // small and thin triangles have, holds the edge functions of eight pixels
 // side by side, relative to its first column so that they fit 32 bits: a row
-// is three additions and one sign test; wider boxes solve each edge per row.
+// is three additions and one sign test; wider boxes (and processors without
+// SSE2) solve each edge per row.
 class SpanFinder {
 public:
     SpanFinder(const SetupTriangle& t, int xl, int xr, int y0, int y1) : t_(t), xl_(xl), xr_(xr) {
-        std::int64_t largest = 0;
+#ifdef __SSE2__
+        std::int64_t first[3], largest = 0;  // each edge function at (xl, y0); the largest any pixel reaches
         for (int e = 0; e < 3; ++e) {
-            const std::int64_t a = t.A[e], b = t.B[e], first = a * xl + b * y0 + t.C[e];
-            largest = std::max(largest, std::abs(first) + 7 * std::abs(a) + (y1 - y0) * std::abs(b));
-            const auto at = [&](int i) { return static_cast<int>(first + a * i); };
-            edges_[e][0] = _mm_setr_epi32(at(0), at(1), at(2), at(3));
-            edges_[e][1] = _mm_setr_epi32(at(4), at(5), at(6), at(7));
-            steps_[e] = _mm_set1_epi32(static_cast<int>(b));
-            inverseA_[e] = a != 0 ? 1.0 / static_cast<double>(a) : 0.0;
+            const std::int64_t a = t.A[e], b = t.B[e];
+            first[e] = a * xl + b * y0 + t.C[e];
+            largest = std::max(largest, std::abs(first[e]) + 7 * std::abs(a) + (y1 - y0) * std::abs(b));
         }
         narrow_ = xr - xl < 8 && largest <= 0x7FFFFFFF;
-        columns_ = xr < xl ? 0 : (1 << std::min(xr - xl + 1, 8)) - 1;
+        if (narrow_) {
+            for (int e = 0; e < 3; ++e) {
+                const auto at = [&](int i) { return static_cast<int>(first[e] + t.A[e] * i); };
+                edges_[e][0] = _mm_setr_epi32(at(0), at(1), at(2), at(3));
+                edges_[e][1] = _mm_setr_epi32(at(4), at(5), at(6), at(7));
+                steps_[e] = _mm_set1_epi32(static_cast<int>(t.B[e]));
+            }
+            columns_ = xr < xl ? 0 : (1 << std::min(xr - xl + 1, 8)) - 1;
+            return;
+        }
+#else
+        (void)y0;
+        (void)y1;
+#endif
+        for (int e = 0; e < 3; ++e) inverseA_[e] = t.A[e] != 0 ? 1.0 / static_cast<double>(t.A[e]) : 0.0;
     }
     // The span lo .. hi of row y (none where lo > hi); rows asked for in order.
     void row(int y, int& lo, int& hi) {
+#ifdef __SSE2__
         if (narrow_) {
             // A pixel is inside where no edge function has its sign bit set.
             __m128i outLo = _mm_or_si128(_mm_or_si128(edges_[0][0], edges_[1][0]), edges_[2][0]);
@@ -69,6 +84,7 @@ public:
             hi = inside ? xl_ + 31 - __builtin_clz(static_cast<unsigned>(inside)) : xl_ - 1;
             return;
         }
+#endif
         std::int64_t l = xl_, h = xr_;
         for (int e = 0; e < 3 && l <= h; ++e) {
             const std::int64_t c = t_.B[e] * y + t_.C[e];
@@ -83,11 +99,13 @@ public:
 private:
     const SetupTriangle& t_;
     int xl_, xr_;
+    double inverseA_[3];
+#ifdef __SSE2__
     bool narrow_;
-    int columns_;
+    int columns_ = 0;
     __m128i edges_[3][2];
     __m128i steps_[3];
-    double inverseA_[3];
+#endif
 };
 
 // Every plane's value at a pixel, all at once (the loop becomes a few wide
