@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -71,6 +72,14 @@ struct Pipeline::ItemWork {
     };
     std::vector<Vertex> vertices;
     std::vector<std::uint8_t> outcodes;
+    // Where a vertex inside the view volume lands, projected once for all the
+    // corners it is in; X is Unplaced where the device cannot place it.
+    struct Point {
+        float x, y, depth, invW;
+        std::int32_t X, Y;  // x, y in fixed point
+    };
+    static constexpr std::int32_t Unplaced = INT32_MIN;
+    std::vector<Point> points;
     std::vector<Vector> cameraNormals;
     std::vector<ColorRGB> diffuse;
 };
@@ -105,19 +114,24 @@ struct Projector {
     explicit Projector(const ProjectionSetup& p)
         : orthographic(p.orthographic), back(p.back), range(p.back - p.front), scale(p.front * p.back / range),
           bias(p.front / range) {}
-    ScreenVertex operator()(const ClipVertex& c) const {
-        ScreenVertex s;
+    // Sets s's x, y, depth and invW from a device-homogeneous position.
+    template <class Screen>
+    void place(float X, float Y, float W, float z, Screen& s) const {
         if (orthographic) {
             s.invW = 1.0f;
-            s.x = c.X;
-            s.y = c.Y;
-            s.depth = (back - c.z) / range;
+            s.x = X;
+            s.y = Y;
+            s.depth = (back - z) / range;
         } else {
-            s.invW = 1.0f / c.W;
-            s.x = c.X * s.invW;
-            s.y = c.Y * s.invW;
+            s.invW = 1.0f / W;
+            s.x = X * s.invW;
+            s.y = Y * s.invW;
             s.depth = scale * s.invW - bias;
         }
+    }
+    ScreenVertex operator()(const ClipVertex& c) const {
+        ScreenVertex s;
+        place(c.X, c.Y, c.W, c.z, s);
         s.r = c.r;
         s.g = c.g;
         s.b = c.b;
@@ -162,41 +176,51 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         const float facing = proj.orthographic ? nc.z : nc.x * p0.x + nc.y * p0.y + nc.z * p0.z;
         if (facing >= 0.0f) continue;
 
-        // Corner colours.
-        colors.resize(face.cornerCount);
-        const bool shiny = list.lighting && face.material && face.material->power() > 0.0f;
-        for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
-            if (list.flat && k > 0) {
-                colors[k] = colors[0];
-                continue;
+        // Corner colours, once a triangle of the face is to be drawn.
+        bool lit = false;
+        const auto lightCorners = [&] {
+            lit = true;
+            colors.resize(face.cornerCount);
+            const bool shiny = list.lighting && face.material && face.material->power() > 0.0f;
+            for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
+                if (list.flat && k > 0) {
+                    colors[k] = colors[0];
+                    continue;
+                }
+                const Corner& c = mesh.corners[face.firstCorner + k];
+                if (!list.lighting) {
+                    colors[k] = face.color;
+                    continue;
+                }
+                // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
+                const ColorRGB& light = work.diffuse[c.normal];
+                if (!shiny && k > 0) {
+                    const std::uint32_t before = mesh.corners[face.firstCorner + k - 1].normal;
+                    if (c.normal == before || std::memcmp(&light, &work.diffuse[before], sizeof light) == 0) {
+                        colors[k] = colors[k - 1];
+                        continue;
+                    }
+                }
+                ColorRGB highlight{};
+                if (shiny) {
+                    const ItemWork::Vertex& pv = work.vertices[c.vertex];
+                    const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
+                    highlight = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
+                                         face.material->specular());
+                }
+                colors[k] = litColor(face.color, light, highlight);
             }
-            const Corner& c = mesh.corners[face.firstCorner + k];
-            if (!list.lighting) {
-                colors[k] = face.color;
-                continue;
-            }
-            // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
-            const ColorRGB& light = work.diffuse[c.normal];
-            if (!shiny && k > 0 && std::memcmp(&light, &work.diffuse[mesh.corners[face.firstCorner + k - 1].normal],
-                                               sizeof light) == 0) {
-                colors[k] = colors[k - 1];
-                continue;
-            }
-            ColorRGB highlight{};
-            if (shiny) {
-                const ItemWork::Vertex& pv = work.vertices[c.vertex];
-                const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
-                highlight = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
-                                face.material->specular());
-            }
-            colors[k] = litColor(face.color, light, highlight);
-        }
+        };
 
         const bool translucent = face.color.alpha < 1.0f;
         std::vector<FramedTriangle>& out = translucent ? chunk.translucent : chunk.opaque;
         const std::size_t before = out.size();
         const Texture* texture = face.texture.get();
         std::vector<ScreenVertex>& screen = chunk.corners;
+        const auto uvOf = [&](std::uint32_t vi, float& u, float& v) {
+            u = texture ? mesh.textureCoordinates[vi].u : 0.0f;
+            v = texture ? mesh.textureCoordinates[vi].v : 0.0f;
+        };
         // Corner k as the clipper takes it.
         const auto cornerAt = [&](std::uint32_t k) {
             const std::uint32_t vi = mesh.corners[face.firstCorner + k].vertex;
@@ -210,12 +234,28 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             v.g = colors[k].green;
             v.b = colors[k].blue;
             v.a = colors[k].alpha;
-            v.u = texture ? mesh.textureCoordinates[vi].u : 0.0f;
-            v.v = texture ? mesh.textureCoordinates[vi].v : 0.0f;
+            uvOf(vi, v.u, v.v);
             return v;
         };
-        // Each corner projected once, when a triangle first needs it.
+        // Each corner made once, when a triangle first needs it, from its vertex's point.
         projected.assign(face.cornerCount, NotProjected);
+        const auto cornerIndex = [&](std::uint32_t k, std::uint32_t vi) {
+            if (projected[k] == NotProjected) {
+                projected[k] = static_cast<std::uint32_t>(screen.size());
+                const ItemWork::Point& p = work.points[vi];
+                ScreenVertex& s = screen.emplace_back();
+                s.x = p.x;
+                s.y = p.y;
+                s.depth = p.depth;
+                s.invW = p.invW;
+                s.r = colors[k].red;
+                s.g = colors[k].green;
+                s.b = colors[k].blue;
+                s.a = colors[k].alpha;
+                uvOf(vi, s.u, s.v);
+            }
+            return projected[k];
+        };
         const auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
             FramedTriangle framed;
             if (!frameTriangle(screen[a], screen[b], screen[c], list.viewport, framed.bounds)) return;
@@ -227,23 +267,36 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         };
 
         for (std::uint32_t t = t0; t < t1; ++t) {
-            std::uint32_t k[3];
+            std::uint32_t k[3], vi[3];
             std::uint32_t orCode = 0, andCode = 0xFF;
             for (int i = 0; i < 3; ++i) {
-                k[i] = prep.triangles[3 * t + i] - face.firstCorner;
-                const std::uint8_t code = work.outcodes[mesh.corners[face.firstCorner + k[i]].vertex];
+                const std::uint32_t corner = prep.triangles[3 * t + i];
+                k[i] = corner - face.firstCorner;
+                vi[i] = mesh.corners[corner].vertex;
+                const std::uint8_t code = work.outcodes[vi[i]];
                 orCode |= code;
                 andCode &= code;
             }
             if (andCode != 0) continue;
             if (orCode == 0) {
-                for (const std::uint32_t c : k)
-                    if (projected[c] == NotProjected) {
-                        projected[c] = static_cast<std::uint32_t>(screen.size());
-                        screen.push_back(project(cornerAt(c)));
-                    }
-                emit(projected[k[0]], projected[k[1]], projected[k[2]]);
+                // Framed from its vertices' points; corners are made only for what is framed.
+                const ItemWork::Point* const p[3] = {&work.points[vi[0]], &work.points[vi[1]], &work.points[vi[2]]};
+                if (p[0]->X == ItemWork::Unplaced || p[1]->X == ItemWork::Unplaced || p[2]->X == ItemWork::Unplaced)
+                    continue;
+                framing::Placed placed;
+                for (int i = 0; i < 3; ++i) {
+                    placed.X[i] = p[i]->X;
+                    placed.Y[i] = p[i]->Y;
+                }
+                FramedTriangle framed;
+                if (!framing::frame(placed, p[0]->depth, p[1]->depth, p[2]->depth, list.viewport, framed.bounds))
+                    continue;
+                if (!lit) lightCorners();
+                for (int i = 0; i < 3; ++i) framed.corner[i] = cornerIndex(k[i], vi[i]);
+                framed.texture = texture;
+                out.push_back(framed);
             } else {
+                if (!lit) lightCorners();
                 const int count = clipTriangle(cornerAt(k[0]), cornerAt(k[1]), cornerAt(k[2]), volume, clipped);
                 const auto first = static_cast<std::uint32_t>(screen.size());
                 for (int i = 0; i < count; ++i) screen.push_back(project(clipped[i]));
@@ -294,6 +347,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     target.pendingClear.reset();
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
+    const Projector project(proj);
 
     // 1. Vertices and normals of every item, in blocks spread over the threads.
     work_.resize(list.items.size());
@@ -308,6 +362,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         ItemWork& w = work_[i];
         w.vertices.resize(mesh.vertices.size());
         w.outcodes.resize(mesh.vertices.size());
+        w.points.resize(mesh.vertices.size());
         w.cameraNormals.resize(mesh.normals.size());
         w.diffuse.resize(mesh.normals.size());
         for (std::size_t b = 0; b < mesh.vertices.size(); b += VerticesPerJob)
@@ -341,7 +396,14 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
                 v.Y = static_cast<float>(proj.centreY * c.z - proj.scaleY * c.y);
             }
             w.vertices[k] = {v.X, v.Y, v.W, v.z, c.x, c.y};
-            w.outcodes[k] = static_cast<std::uint8_t>(outcode(v, volume));
+            const std::uint32_t code = outcode(v, volume);
+            w.outcodes[k] = static_cast<std::uint8_t>(code);
+            if (code != 0) continue;  // its corners go through the clipper
+            ItemWork::Point& p = w.points[k];
+            project.place(v.X, v.Y, v.W, v.z, p);
+            const bool placed = framing::onDevice(p.x, p.y);
+            p.X = placed ? static_cast<std::int32_t>(framing::toSubPixels(p.x)) : ItemWork::Unplaced;
+            p.Y = placed ? static_cast<std::int32_t>(framing::toSubPixels(p.y)) : 0;
         }
     });
 

@@ -95,6 +95,9 @@ T most(T a, T b, T c) {
     return std::max(std::max(a, b), c);
 }
 
+// Clipping keeps corners on the device; far beyond it the edge functions would overflow.
+inline bool onDevice(float x, float y) { return std::fabs(x) < 4e6f && std::fabs(y) < 4e6f; }
+
 // The first steps of a set-up: the corners in fixed point, the area (twice,
 // in fixed point squared) and the box; false as setupTriangle. Inline, as
 // every triangle of a frame passes here once more than it is drawn.
@@ -102,17 +105,10 @@ struct Placed {
     std::int64_t X[3], Y[3];
     std::int64_t area2;
 };
-inline bool place(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
-                  Placed& p, TriangleBounds& box) {
-    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
-    std::int64_t* const X = p.X;
-    std::int64_t* const Y = p.Y;
-    for (int i = 0; i < 3; ++i) {
-        // Clipping keeps corners on the device; far beyond it the edge functions would overflow.
-        if (!(std::fabs(v[i]->x) < 4e6f) || !(std::fabs(v[i]->y) < 4e6f)) return false;
-        X[i] = toSubPixels(v[i]->x);
-        Y[i] = toSubPixels(v[i]->y);
-    }
+// The steps after the corners are in fixed point (in p), given their depths.
+inline bool frame(Placed& p, float depth0, float depth1, float depth2, const Rect& clip, TriangleBounds& box) {
+    const std::int64_t* const X = p.X;
+    const std::int64_t* const Y = p.Y;
     p.area2 = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (p.area2 <= 0) return false;  // turned away, or no area
 
@@ -127,8 +123,18 @@ inline bool place(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVe
     box.maxX = static_cast<int>(std::min<std::int64_t>(clip.x1 - 1, lastCentre(maxXs)));
     box.minY = static_cast<int>(std::max<std::int64_t>(clip.y0, firstCentre(minYs)));
     box.maxY = static_cast<int>(std::min<std::int64_t>(clip.y1 - 1, lastCentre(maxYs)));
-    box.nearest = most(v[0]->depth, v[1]->depth, v[2]->depth);
+    box.nearest = most(depth0, depth1, depth2);
     return box.minX <= box.maxX && box.minY <= box.maxY;
+}
+inline bool place(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,
+                  Placed& p, TriangleBounds& box) {
+    const ScreenVertex* const v[3] = {&v0, &v1, &v2};
+    for (int i = 0; i < 3; ++i) {
+        if (!onDevice(v[i]->x, v[i]->y)) return false;
+        p.X[i] = toSubPixels(v[i]->x);
+        p.Y[i] = toSubPixels(v[i]->y);
+    }
+    return frame(p, v0.depth, v1.depth, v2.depth, clip, box);
 }
 
 }  // namespace framing
