@@ -180,35 +180,35 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         bool lit = false;
         const auto lightCorners = [&] {
             lit = true;
-            colors.resize(face.cornerCount);
-            const bool shiny = list.lighting && face.material && face.material->power() > 0.0f;
-            for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
-                if (list.flat && k > 0) {
-                    colors[k] = colors[0];
-                    continue;
-                }
-                const Corner& c = mesh.corners[face.firstCorner + k];
-                if (!list.lighting) {
-                    colors[k] = face.color;
-                    continue;
-                }
-                // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
-                const ColorRGB& light = work.diffuse[c.normal];
-                if (!shiny && k > 0) {
-                    const std::uint32_t before = mesh.corners[face.firstCorner + k - 1].normal;
-                    if (c.normal == before || std::memcmp(&light, &work.diffuse[before], sizeof light) == 0) {
-                        colors[k] = colors[k - 1];
-                        continue;
-                    }
-                }
+            const std::uint32_t n = face.cornerCount;
+            colors.resize(n);
+            if (!list.lighting) {
+                std::fill(colors.begin(), colors.end(), face.color);
+                return;
+            }
+            const Corner* const corner = mesh.corners.data() + face.firstCorner;
+            const bool shiny = face.material && face.material->power() > 0.0f;
+            const auto colorAt = [&](std::uint32_t k) {
                 ColorRGB highlight{};
                 if (shiny) {
-                    const ItemWork::Vertex& pv = work.vertices[c.vertex];
+                    const ItemWork::Vertex& pv = work.vertices[corner[k].vertex];
                     const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
-                    highlight = specular(list.lights, work.cameraNormals[c.normal], eye, face.material->power(),
-                                         face.material->specular());
+                    highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye,
+                                         face.material->power(), face.material->specular());
                 }
-                colors[k] = litColor(face.color, light, highlight);
+                return litColor(face.color, work.diffuse[corner[k].normal], highlight);
+            };
+            colors[0] = colorAt(0);
+            if (list.flat) {
+                std::fill(colors.begin() + 1, colors.end(), colors[0]);
+                return;
+            }
+            for (std::uint32_t k = 1; k < n; ++k) {
+                // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
+                const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
+                const bool same = !shiny && (normal == before || std::memcmp(&work.diffuse[normal], &work.diffuse[before],
+                                                                             sizeof(ColorRGB)) == 0);
+                colors[k] = same ? colors[k - 1] : colorAt(k);
             }
         };
 
