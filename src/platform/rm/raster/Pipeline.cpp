@@ -12,6 +12,7 @@
 #include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/Lighting.h"
 #include "platform/rm/raster/TriangleRasterizer.h"
+#include "platform/rm/raster/VertexTransform.h"
 
 namespace rm::raster {
 
@@ -66,20 +67,9 @@ void sortByOrder(Entry* first, Entry* last, Entry* scratch) {
 // What the front end knows of one draw item: its vertices in camera and
 // device-homogeneous space, with their outcodes, and the light on each normal.
 struct Pipeline::ItemWork {
-    struct Vertex {
-        float X, Y, W, z;  // as in ClipVertex
-        float x, y;        // camera x, y, for the eye vector of highlights
-    };
-    std::vector<Vertex> vertices;
+    std::vector<CameraVertex> vertices;
     std::vector<std::uint8_t> outcodes;
-    // Where a vertex inside the view volume lands, projected once for all the
-    // corners it is in; X is Unplaced where the device cannot place it.
-    struct Point {
-        float x, y, depth, invW;
-        std::int32_t X, Y;  // x, y in fixed point
-    };
-    static constexpr std::int32_t Unplaced = INT32_MIN;
-    std::vector<Point> points;
+    std::vector<ScreenPoint> points;
     std::vector<Vector> cameraNormals;
     std::vector<ColorRGB> diffuse;
 };
@@ -107,45 +97,6 @@ void Pipeline::setThreadCount(int threads) {
     if (wanted != pool_->size()) pool_ = std::make_unique<ThreadPool>(wanted);
 }
 
-namespace {
-
-// Camera to screen, with the depth's constants worked out once.
-struct Projector {
-    explicit Projector(const ProjectionSetup& p)
-        : orthographic(p.orthographic), back(p.back), range(p.back - p.front), scale(p.front * p.back / range),
-          bias(p.front / range) {}
-    // Sets s's x, y, depth and invW from a device-homogeneous position.
-    template <class Screen>
-    void place(float X, float Y, float W, float z, Screen& s) const {
-        if (orthographic) {
-            s.invW = 1.0f;
-            s.x = X;
-            s.y = Y;
-            s.depth = (back - z) / range;
-        } else {
-            s.invW = 1.0f / W;
-            s.x = X * s.invW;
-            s.y = Y * s.invW;
-            s.depth = scale * s.invW - bias;
-        }
-    }
-    ScreenVertex operator()(const ClipVertex& c) const {
-        ScreenVertex s;
-        place(c.X, c.Y, c.W, c.z, s);
-        s.r = c.r;
-        s.g = c.g;
-        s.b = c.b;
-        s.a = c.a;
-        s.u = c.u;
-        s.v = c.v;
-        return s;
-    }
-    bool orthographic;
-    float back, range, scale, bias;
-};
-
-}  // namespace
-
 void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     chunk.opaque.clear();
     chunk.translucent.clear();
@@ -172,7 +123,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         if (n == Vector{}) continue;
         // A face turned away from the eye is not drawn (every face is one-sided).
         const Vector nc = item.normalToCamera.direction(n);
-        const ItemWork::Vertex& p0 = work.vertices[mesh.corners[face.firstCorner].vertex];
+        const CameraVertex& p0 = work.vertices[mesh.corners[face.firstCorner].vertex];
         const float facing = proj.orthographic ? nc.z : nc.x * p0.x + nc.y * p0.y + nc.z * p0.z;
         if (facing >= 0.0f) continue;
 
@@ -191,7 +142,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             const auto colorAt = [&](std::uint32_t k) {
                 ColorRGB highlight{};
                 if (shiny) {
-                    const ItemWork::Vertex& pv = work.vertices[corner[k].vertex];
+                    const CameraVertex& pv = work.vertices[corner[k].vertex];
                     const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
                     highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye,
                                          face.material->power(), face.material->specular());
@@ -224,7 +175,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         // Corner k as the clipper takes it.
         const auto cornerAt = [&](std::uint32_t k) {
             const std::uint32_t vi = mesh.corners[face.firstCorner + k].vertex;
-            const ItemWork::Vertex& pv = work.vertices[vi];
+            const CameraVertex& pv = work.vertices[vi];
             ClipVertex v;
             v.X = pv.X;
             v.Y = pv.Y;
@@ -242,7 +193,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         const auto cornerIndex = [&](std::uint32_t k, std::uint32_t vi) {
             if (projected[k] == NotProjected) {
                 projected[k] = static_cast<std::uint32_t>(screen.size());
-                const ItemWork::Point& p = work.points[vi];
+                const ScreenPoint& p = work.points[vi];
                 ScreenVertex& s = screen.emplace_back();
                 s.x = p.x;
                 s.y = p.y;
@@ -280,8 +231,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             if (andCode != 0) continue;
             if (orCode == 0) {
                 // Framed from its vertices' points; corners are made only for what is framed.
-                const ItemWork::Point* const p[3] = {&work.points[vi[0]], &work.points[vi[1]], &work.points[vi[2]]};
-                if (p[0]->X == ItemWork::Unplaced || p[1]->X == ItemWork::Unplaced || p[2]->X == ItemWork::Unplaced)
+                const ScreenPoint* const p[3] = {&work.points[vi[0]], &work.points[vi[1]], &work.points[vi[2]]};
+                if (p[0]->X == Unplaced || p[1]->X == Unplaced || p[2]->X == Unplaced)
                     continue;
                 framing::Placed placed;
                 for (int i = 0; i < 3; ++i) {
@@ -347,7 +298,6 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     target.pendingClear.reset();
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
-    const Projector project(proj);
 
     // 1. Vertices and normals of every item, in blocks spread over the threads.
     work_.resize(list.items.size());
@@ -382,29 +332,8 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
             }
             return;
         }
-        for (std::size_t k = blk.begin; k < blk.end; ++k) {
-            const Vector c = item.toCamera.point(item.mesh->vertices[k]);
-            ClipVertex v;
-            v.z = c.z;
-            if (proj.orthographic) {
-                v.W = 1.0f;
-                v.X = static_cast<float>(proj.centreX + proj.scaleX * c.x);
-                v.Y = static_cast<float>(proj.centreY - proj.scaleY * c.y);
-            } else {
-                v.W = c.z;
-                v.X = static_cast<float>(proj.centreX * c.z + proj.scaleX * c.x);
-                v.Y = static_cast<float>(proj.centreY * c.z - proj.scaleY * c.y);
-            }
-            w.vertices[k] = {v.X, v.Y, v.W, v.z, c.x, c.y};
-            const std::uint32_t code = outcode(v, volume);
-            w.outcodes[k] = static_cast<std::uint8_t>(code);
-            if (code != 0) continue;  // its corners go through the clipper
-            ItemWork::Point& p = w.points[k];
-            project.place(v.X, v.Y, v.W, v.z, p);
-            const bool placed = framing::onDevice(p.x, p.y);
-            p.X = placed ? static_cast<std::int32_t>(framing::toSubPixels(p.x)) : ItemWork::Unplaced;
-            p.Y = placed ? static_cast<std::int32_t>(framing::toSubPixels(p.y)) : 0;
-        }
+        transformVertices(item.toCamera, proj, volume, item.mesh->vertices.data() + blk.begin, blk.end - blk.begin,
+                          w.vertices.data() + blk.begin, w.outcodes.data() + blk.begin, w.points.data() + blk.begin);
     });
 
     // 2. Faces in chunks: cull, light, clip, set up.
