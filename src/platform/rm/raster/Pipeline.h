@@ -1,11 +1,12 @@
 #pragma once
 
 // Pipeline: draws a DrawList into a FrameBuffer.
-//   1. front end, in chunks of faces (spread over the threads): vertices to
-//      camera and device space, back faces turned away culled, corner colours
-//      lit (Gouraud, or corner 0's colour for the whole face when flat),
-//      projected once per face corner, triangles clipped to the view volume
-//      and framed (their box and nearest depth; frameTriangle)
+//   1. front end: vertices to camera and device space and projected, once
+//      per vertex (VertexTransform); then in chunks of faces (spread over the
+//      threads): back faces turned away culled, triangles inside the view
+//      volume framed from their vertices' points (their box and nearest
+//      depth), the others clipped to it and framed; the corners of what is
+//      framed lit (Gouraud, or corner 0's colour for the whole face when flat)
 //   2. translucent faces (alpha below 1) sorted back to front by their mean
 //      camera depth, after all opaque ones
 //   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each) clears its
