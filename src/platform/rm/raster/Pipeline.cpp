@@ -110,20 +110,31 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const ClipVolume volume{proj.front, proj.back, list.viewport};
     const Projector project(proj);
 
+    // Raw views of what is read: nothing written here lies in them.
+    const Corner* __restrict const corners = mesh.corners.data();
+    const std::uint32_t* __restrict const triangleCorners = prep.triangles.data();
+    const std::uint8_t* __restrict const outcodes = work.outcodes.data();
+    const ScreenPoint* __restrict const points = work.points.data();
+    const CameraVertex* __restrict const vertices = work.vertices.data();
+    const TextureCoordinates* __restrict const uvs = mesh.textureCoordinates.data();
+    const FaceRecord* __restrict const faces = mesh.faces.data();
+    const std::uint32_t* __restrict const faceTriangles = prep.faceTriangles.data();
+    const Vector* __restrict const faceNormals = prep.faceNormals.data();
+    const ColorRGB* __restrict const lightOn = work.diffuse.data();  // by normal
     std::vector<ColorRGBA> colors;
     std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
     constexpr std::uint32_t NotProjected = ~std::uint32_t{0};
     ClipVertex clipped[MaxClippedCorners + 3];
 
     for (std::uint32_t f = chunk.faceBegin; f < chunk.faceEnd; ++f) {
-        const FaceRecord& face = mesh.faces[f];
-        const std::uint32_t t0 = prep.faceTriangles[f], t1 = prep.faceTriangles[f + 1];
+        const FaceRecord& face = faces[f];
+        const std::uint32_t t0 = faceTriangles[f], t1 = faceTriangles[f + 1];
         if (t0 == t1 || face.color.alpha <= 0.0f) continue;
-        const Vector n = prep.faceNormals[f];
+        const Vector n = faceNormals[f];
         if (n == Vector{}) continue;
         // A face turned away from the eye is not drawn (every face is one-sided).
         const Vector nc = item.normalToCamera.direction(n);
-        const CameraVertex& p0 = work.vertices[mesh.corners[face.firstCorner].vertex];
+        const CameraVertex& p0 = vertices[corners[face.firstCorner].vertex];
         const float facing = proj.orthographic ? nc.z : nc.x * p0.x + nc.y * p0.y + nc.z * p0.z;
         if (facing >= 0.0f) continue;
 
@@ -137,17 +148,17 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 std::fill(colors.begin(), colors.end(), face.color);
                 return;
             }
-            const Corner* const corner = mesh.corners.data() + face.firstCorner;
+            const Corner* const corner = corners + face.firstCorner;
             const bool shiny = face.material && face.material->power() > 0.0f;
             const auto colorAt = [&](std::uint32_t k) {
                 ColorRGB highlight{};
                 if (shiny) {
-                    const CameraVertex& pv = work.vertices[corner[k].vertex];
+                    const CameraVertex& pv = vertices[corner[k].vertex];
                     const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
                     highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye,
                                          face.material->power(), face.material->specular());
                 }
-                return litColor(face.color, work.diffuse[corner[k].normal], highlight);
+                return litColor(face.color, lightOn[corner[k].normal], highlight);
             };
             colors[0] = colorAt(0);
             if (list.flat) {
@@ -157,7 +168,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             for (std::uint32_t k = 1; k < n; ++k) {
                 // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
                 const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
-                const bool same = !shiny && (normal == before || std::memcmp(&work.diffuse[normal], &work.diffuse[before],
+                const bool same = !shiny && (normal == before || std::memcmp(&lightOn[normal], &lightOn[before],
                                                                              sizeof(ColorRGB)) == 0);
                 colors[k] = same ? colors[k - 1] : colorAt(k);
             }
@@ -169,13 +180,13 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         const Texture* texture = face.texture.get();
         std::vector<ScreenVertex>& screen = chunk.corners;
         const auto uvOf = [&](std::uint32_t vi, float& u, float& v) {
-            u = texture ? mesh.textureCoordinates[vi].u : 0.0f;
-            v = texture ? mesh.textureCoordinates[vi].v : 0.0f;
+            u = texture ? uvs[vi].u : 0.0f;
+            v = texture ? uvs[vi].v : 0.0f;
         };
         // Corner k as the clipper takes it.
         const auto cornerAt = [&](std::uint32_t k) {
-            const std::uint32_t vi = mesh.corners[face.firstCorner + k].vertex;
-            const CameraVertex& pv = work.vertices[vi];
+            const std::uint32_t vi = corners[face.firstCorner + k].vertex;
+            const CameraVertex& pv = vertices[vi];
             ClipVertex v;
             v.X = pv.X;
             v.Y = pv.Y;
@@ -193,7 +204,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         const auto cornerIndex = [&](std::uint32_t k, std::uint32_t vi) {
             if (projected[k] == NotProjected) {
                 projected[k] = static_cast<std::uint32_t>(screen.size());
-                const ScreenPoint& p = work.points[vi];
+                const ScreenPoint& p = points[vi];
                 ScreenVertex& s = screen.emplace_back();
                 s.x = p.x;
                 s.y = p.y;
@@ -221,17 +232,17 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             std::uint32_t k[3], vi[3];
             std::uint32_t orCode = 0, andCode = 0xFF;
             for (int i = 0; i < 3; ++i) {
-                const std::uint32_t corner = prep.triangles[3 * t + i];
+                const std::uint32_t corner = triangleCorners[3 * t + i];
                 k[i] = corner - face.firstCorner;
-                vi[i] = mesh.corners[corner].vertex;
-                const std::uint8_t code = work.outcodes[vi[i]];
+                vi[i] = corners[corner].vertex;
+                const std::uint8_t code = outcodes[vi[i]];
                 orCode |= code;
                 andCode &= code;
             }
             if (andCode != 0) continue;
             if (orCode == 0) {
                 // Framed from its vertices' points; corners are made only for what is framed.
-                const ScreenPoint* const p[3] = {&work.points[vi[0]], &work.points[vi[1]], &work.points[vi[2]]};
+                const ScreenPoint* const p[3] = {&points[vi[0]], &points[vi[1]], &points[vi[2]]};
                 if (p[0]->X == Unplaced || p[1]->X == Unplaced || p[2]->X == Unplaced)
                     continue;
                 framing::Placed placed;
@@ -257,7 +268,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         if (translucent && out.size() > before) {
             float depth = 0.0f;
             for (std::uint32_t k = 0; k < face.cornerCount; ++k)
-                depth += work.vertices[mesh.corners[face.firstCorner + k].vertex].z;
+                depth += vertices[corners[face.firstCorner + k].vertex].z;
             chunk.groups.push_back({depth / static_cast<float>(face.cornerCount), static_cast<std::uint32_t>(before),
                                     static_cast<std::uint32_t>(out.size() - before)});
         }
