@@ -51,7 +51,7 @@ TEST(VertexTransform, FourAtATimeGiveWhatOneAtATimeGives) {
         proj.back = 40.0f;
         const ClipVolume volume{proj.front, proj.back, Rect{-300, -200, 1920, 1080}};  // points on both sides of 0
         const std::size_t n = vertices.size();
-        std::vector<CameraVertex> all(n), each(n);
+        std::vector<rm::Vector> all(n), each(n);  // in camera space
         std::vector<std::uint8_t> allCodes(n), eachCodes(n);
         std::vector<ScreenPoint> allPoints(n), eachPoints(n);
         transformVertices(toCamera, proj, volume, vertices.data(), n, all.data(), allCodes.data(), allPoints.data());

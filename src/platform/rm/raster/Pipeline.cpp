@@ -64,10 +64,10 @@ void sortByOrder(Entry* first, Entry* last, Entry* scratch) {
 
 }  // namespace
 
-// What the front end knows of one draw item: its vertices in camera and
-// device-homogeneous space, with their outcodes, and the light on each normal.
+// What the front end knows of one draw item: its vertices in camera space,
+// with their outcodes and screen points, and the light on each normal.
 struct Pipeline::ItemWork {
-    std::vector<CameraVertex> vertices;
+    std::vector<Vector> vertices;  // in camera space
     std::vector<std::uint8_t> outcodes;
     std::vector<ScreenPoint> points;
     std::vector<Vector> cameraNormals;
@@ -115,7 +115,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const std::uint32_t* __restrict const triangleCorners = prep.triangles.data();
     const std::uint8_t* __restrict const outcodes = work.outcodes.data();
     const ScreenPoint* __restrict const points = work.points.data();
-    const CameraVertex* __restrict const vertices = work.vertices.data();
+    const Vector* __restrict const vertices = work.vertices.data();
     const TextureCoordinates* __restrict const uvs = mesh.textureCoordinates.data();
     const FaceRecord* __restrict const faces = mesh.faces.data();
     const std::uint32_t* __restrict const faceTriangles = prep.faceTriangles.data();
@@ -134,7 +134,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         if (n == Vector{}) continue;
         // A face turned away from the eye is not drawn (every face is one-sided).
         const Vector nc = item.normalToCamera.direction(n);
-        const CameraVertex& p0 = vertices[corners[face.firstCorner].vertex];
+        const Vector& p0 = vertices[corners[face.firstCorner].vertex];
         const float facing = proj.orthographic ? nc.z : nc.x * p0.x + nc.y * p0.y + nc.z * p0.z;
         if (facing >= 0.0f) continue;
 
@@ -153,7 +153,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             const auto colorAt = [&](std::uint32_t k) {
                 ColorRGB highlight{};
                 if (shiny) {
-                    const CameraVertex& pv = vertices[corner[k].vertex];
+                    const Vector& pv = vertices[corner[k].vertex];
                     const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
                     highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye,
                                          face.material->power(), face.material->specular());
@@ -186,12 +186,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         // Corner k as the clipper takes it.
         const auto cornerAt = [&](std::uint32_t k) {
             const std::uint32_t vi = corners[face.firstCorner + k].vertex;
-            const CameraVertex& pv = vertices[vi];
-            ClipVertex v;
-            v.X = pv.X;
-            v.Y = pv.Y;
-            v.W = pv.W;
-            v.z = pv.z;
+            ClipVertex v = toDevice(vertices[vi], proj);
             v.r = colors[k].red;
             v.g = colors[k].green;
             v.b = colors[k].blue;

@@ -33,20 +33,9 @@ struct Transformer {
         p.Y = placed ? static_cast<std::int32_t>(framing::toSubPixels(p.y)) : 0;
     }
 
-    void one(const Vector& in, CameraVertex& out, std::uint8_t& code, ScreenPoint& point) const {
-        const Vector c = m.point(in);
-        ClipVertex v;
-        v.z = c.z;
-        if (proj.orthographic) {
-            v.W = 1.0f;
-            v.X = static_cast<float>(proj.centreX + proj.scaleX * c.x);
-            v.Y = static_cast<float>(proj.centreY - proj.scaleY * c.y);
-        } else {
-            v.W = c.z;
-            v.X = static_cast<float>(proj.centreX * c.z + proj.scaleX * c.x);
-            v.Y = static_cast<float>(proj.centreY * c.z - proj.scaleY * c.y);
-        }
-        out = {v.X, v.Y, v.W, v.z, c.x, c.y};
+    void one(const Vector& in, Vector& camera, std::uint8_t& code, ScreenPoint& point) const {
+        camera = m.point(in);
+        const ClipVertex v = toDevice(camera, proj);
         code = static_cast<std::uint8_t>(outcode(v, volume));
         if (code != 0) return;  // its corners go through the clipper
         project.place(v.X, v.Y, v.W, v.z, point);
@@ -72,7 +61,7 @@ struct Transformer {
     }
 
     // Vertices k .. k + 3, each as one() does it.
-    void four(const Vector* in, CameraVertex* out, std::uint8_t* codes, ScreenPoint* points) const {
+    void four(const Vector* in, Vector* camera, std::uint8_t* codes, ScreenPoint* points) const {
         const float* p = &in->x;
         const __m128 x = _mm_setr_ps(p[0], p[3], p[6], p[9]);
         const __m128 y = _mm_setr_ps(p[1], p[4], p[7], p[10]);
@@ -130,20 +119,20 @@ struct Transformer {
         const __m128 placed =
             _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(sx, magnitude), limit), _mm_cmplt_ps(_mm_and_ps(sy, magnitude), limit));
 
-        alignas(16) float lane[10][4];
+        alignas(16) float lane[7][4];
         alignas(16) std::int32_t whole[4][4];
-        const __m128 floats[10] = {X, Y, W, cz, cx, cy, sx, sy, depth, invW};
-        for (int i = 0; i < 10; ++i) _mm_store_ps(lane[i], floats[i]);
+        const __m128 floats[7] = {cx, cy, cz, sx, sy, depth, invW};
+        for (int i = 0; i < 7; ++i) _mm_store_ps(lane[i], floats[i]);
         _mm_store_si128(reinterpret_cast<__m128i*>(whole[0]), code);
         _mm_store_si128(reinterpret_cast<__m128i*>(whole[1]), _mm_castps_si128(placed));
         _mm_store_si128(reinterpret_cast<__m128i*>(whole[2]), toSubPixels(sx));
         _mm_store_si128(reinterpret_cast<__m128i*>(whole[3]), toSubPixels(sy));
         for (int i = 0; i < 4; ++i) {
-            out[i] = {lane[0][i], lane[1][i], lane[2][i], lane[3][i], lane[4][i], lane[5][i]};
+            camera[i] = {lane[0][i], lane[1][i], lane[2][i]};
             codes[i] = static_cast<std::uint8_t>(whole[0][i]);
             if (whole[0][i] != 0) continue;
             const bool onDevice = whole[1][i] != 0;
-            points[i] = {lane[6][i], lane[7][i], lane[8][i], lane[9][i], onDevice ? whole[2][i] : Unplaced,
+            points[i] = {lane[3][i], lane[4][i], lane[5][i], lane[6][i], onDevice ? whole[2][i] : Unplaced,
                          onDevice ? whole[3][i] : 0};
         }
     }
@@ -153,15 +142,15 @@ struct Transformer {
 }  // namespace
 
 void transformVertices(const Transform3x4& toCamera, const ProjectionSetup& projection, const ClipVolume& volume,
-                       const Vector* vertices, std::size_t count, CameraVertex* out, std::uint8_t* outcodes,
+                       const Vector* vertices, std::size_t count, Vector* camera, std::uint8_t* outcodes,
                        ScreenPoint* points) {
     const Transformer t{toCamera, projection, volume, Projector(projection)};
     std::size_t k = 0;
 #ifdef __SSE2__
     static_assert(sizeof(Vector) == 3 * sizeof(float));
-    for (; k + 4 <= count; k += 4) t.four(vertices + k, out + k, outcodes + k, points + k);
+    for (; k + 4 <= count; k += 4) t.four(vertices + k, camera + k, outcodes + k, points + k);
 #endif
-    for (; k < count; ++k) t.one(vertices[k], out[k], outcodes[k], points[k]);
+    for (; k < count; ++k) t.one(vertices[k], camera[k], outcodes[k], points[k]);
 }
 
 }  // namespace rm::raster

@@ -1,14 +1,13 @@
 #pragma once
 
 // VertexTransform: the front end's work on each vertex of a mesh, once per draw.
-//   CameraVertex       device-homogeneous position (as in ClipVertex) and the
-//                      camera x, y, for the eye vector of highlights
+//   toDevice           a camera-space point's device-homogeneous position (as in ClipVertex)
 //   ScreenPoint        where a vertex inside the view volume lands on the
 //                      device: x, y, depth, 1/w, and x, y in fixed point (X is
 //                      Unplaced where the device cannot place it); projected once
 //                      for all the corners it is in
 //   Projector          camera to screen, with the depth's constants worked out once
-//   transformVertices  vertices to camera and device space with their outcodes,
+//   transformVertices  vertices to camera space with their outcodes,
 //                      and the screen points of those with outcode 0 (the others'
 //                      are left as they were); four at a time where SSE2 is, with
 //                      the very same roundings as one at a time
@@ -23,16 +22,26 @@
 
 namespace rm::raster {
 
-struct CameraVertex {
-    float X, Y, W, z;
-    float x, y;
-};
-
 struct ScreenPoint {
     float x, y, depth, invW;
     std::int32_t X, Y;
 };
 inline constexpr std::int32_t Unplaced = INT32_MIN;
+
+inline ClipVertex toDevice(const Vector& c, const ProjectionSetup& proj) {
+    ClipVertex v;
+    v.z = c.z;
+    if (proj.orthographic) {
+        v.W = 1.0f;
+        v.X = static_cast<float>(proj.centreX + proj.scaleX * c.x);
+        v.Y = static_cast<float>(proj.centreY - proj.scaleY * c.y);
+    } else {
+        v.W = c.z;
+        v.X = static_cast<float>(proj.centreX * c.z + proj.scaleX * c.x);
+        v.Y = static_cast<float>(proj.centreY * c.z - proj.scaleY * c.y);
+    }
+    return v;
+}
 
 struct Projector {
     explicit Projector(const ProjectionSetup& p)
@@ -60,7 +69,7 @@ struct Projector {
 };
 
 void transformVertices(const Transform3x4& toCamera, const ProjectionSetup& projection, const ClipVolume& volume,
-                       const Vector* vertices, std::size_t count, CameraVertex* out, std::uint8_t* outcodes,
+                       const Vector* vertices, std::size_t count, Vector* camera, std::uint8_t* outcodes,
                        ScreenPoint* points);
 
 }  // namespace rm::raster
