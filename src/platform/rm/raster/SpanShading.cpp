@@ -13,4 +13,8 @@ SpanShader spanShader(Lanes lanes, bool textured, bool blend) {
     return lanes == Lanes::Eight ? eightLaneShader(textured, blend) : fourLaneShader(textured, blend);
 }
 
+PairShader pairShader(Lanes lanes, bool textured, bool blend) {
+    return lanes == Lanes::Eight ? eightLanePairShader(textured, blend) : nullptr;
+}
+
 }  // namespace rm::raster

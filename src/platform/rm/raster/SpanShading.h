@@ -10,6 +10,8 @@
 //                     blended; answers the first pixel it left for one at a time
 //   spanShader        the shader for a kind of triangle (textured ones bilinear), or
 //                     nullptr where there is none for it
+//   PairShader        shades two rows' spans of at most four pixels each at once
+//                     (eight lanes only: pairShader answers nullptr for four)
 
 #include <cstdint>
 
@@ -32,8 +34,19 @@ using SpanShader = int (*)(const RowStart& s, const Steps& k, const TextureView&
                            std::uint32_t* row, float* drow);
 SpanShader spanShader(Lanes lanes, bool textured, bool blend);
 
+// A span x .. x1 of a row of pixels and depths.
+struct SpanAt {
+    int x, x1;
+    std::uint32_t* row;
+    float* drow;
+};
+using PairShader = void (*)(const RowStart& a, const SpanAt& sa, const RowStart& b, const SpanAt& sb, const Steps& k,
+                            const TextureView& tex);
+PairShader pairShader(Lanes lanes, bool textured, bool blend);
+
 // The shaders of each width, for spanShader.
 SpanShader fourLaneShader(bool textured, bool blend);
 SpanShader eightLaneShader(bool textured, bool blend);
+PairShader eightLanePairShader(bool textured, bool blend);
 
 }  // namespace rm::raster

@@ -16,8 +16,19 @@ namespace {
 // pixels 0 .. 3 in the low half, 4 .. 7 in the high one.
 #define MRN3D_AVX2 gnu::target("avx2"), gnu::always_inline
 
-[[MRN3D_AVX2]] inline __m256i weight(float base, float step, __m256 d) {
-    const __m256 c = _mm256_add_ps(_mm256_set1_ps(base), _mm256_mul_ps(_mm256_set1_ps(step), d));
+// The eight lanes' start values: one row's, or two rows' (the first's in the
+// low half, the second's in the high one).
+struct Starts {
+    __m256 depth, r, g, b, a, w, u, v;
+};
+[[MRN3D_AVX2]] inline __m256 halves(float lo, float hi) { return _mm256_setr_m128(_mm_set1_ps(lo), _mm_set1_ps(hi)); }
+[[MRN3D_AVX2]] inline Starts startsOf(const RowStart& lo, const RowStart& hi) {
+    return {halves(lo.depth, hi.depth), halves(lo.r, hi.r), halves(lo.g, hi.g), halves(lo.b, hi.b),
+            halves(lo.a, hi.a),         halves(lo.w, hi.w), halves(lo.u, hi.u), halves(lo.v, hi.v)};
+}
+
+[[MRN3D_AVX2]] inline __m256i weight(__m256 base, float step, __m256 d) {
+    const __m256 c = _mm256_add_ps(base, _mm256_mul_ps(_mm256_set1_ps(step), d));
     return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(256.0f)), _mm256_set1_ps(0.5f)));
 }
 
@@ -64,11 +75,11 @@ template <int K>
 }
 
 // The bilinear texels of eight pixels as 16-bit lanes, laid out like the colours.
-[[MRN3D_AVX2]] inline void sample(const RowStart& s, const Steps& k, const TextureView& tex, __m256 d, __m256i& lo,
+[[MRN3D_AVX2]] inline void sample(const Starts& s, const Steps& k, const TextureView& tex, __m256 d, __m256i& lo,
                                   __m256i& hi) {
-    const __m256 w = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_set1_ps(s.w), _mm256_mul_ps(_mm256_set1_ps(k.w), d)));
-    const __m256 u = _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(s.u), _mm256_mul_ps(_mm256_set1_ps(k.u), d)), w);
-    const __m256 v = _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(s.v), _mm256_mul_ps(_mm256_set1_ps(k.v), d)), w);
+    const __m256 w = _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(s.w, _mm256_mul_ps(_mm256_set1_ps(k.w), d)));
+    const __m256 u = _mm256_mul_ps(_mm256_add_ps(s.u, _mm256_mul_ps(_mm256_set1_ps(k.u), d)), w);
+    const __m256 v = _mm256_mul_ps(_mm256_add_ps(s.v, _mm256_mul_ps(_mm256_set1_ps(k.v), d)), w);
     const __m256i half = _mm256_set1_epi32(128);
     const __m256i fx =
         _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(fraction(u), _mm256_set1_ps(tex.fwidth * 256.0f))), half);
@@ -90,12 +101,61 @@ template <int K>
     hi = lerp(_mm256_unpacklo_epi64(r2, r3), _mm256_unpackhi_epi64(r2, r3), wyHi);
 }
 
-// Eight neighbouring pixels x .. x + 7, those in `pass` written. Partial: a
-// group at the span's end, read and written only in `pass` (the pixels after
-// the span may belong to a tile another thread draws).
-template <bool Textured, bool Blend, bool Partial>
-[[MRN3D_AVX2]] inline void shadeEight(const RowStart& s, const Steps& k, const TextureView& tex, int x, __m256 d,
-                                      __m256 depths, __m256 pass, std::uint32_t* row, float* drow) {
+// Where a group's pixels lie: eight neighbours of one row (Partial: a group at
+// the span's end, read and written only in its lanes, as the pixels after the
+// span may belong to a tile another thread draws), or four of each of two rows.
+template <bool Partial>
+struct OneRow {
+    std::uint32_t* row;  // at the group's first pixel
+    float* drow;
+    [[MRN3D_AVX2]] __m256 depths(__m256i lanes) const {
+        return Partial ? _mm256_maskload_ps(drow, lanes) : _mm256_loadu_ps(drow);
+    }
+    [[MRN3D_AVX2]] __m256i colors(__m256i lanes) const {
+        return Partial ? _mm256_maskload_epi32(reinterpret_cast<const int*>(row), lanes)
+                       : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+    }
+    template <bool WithDepth>
+    [[MRN3D_AVX2]] void write(__m256i out, __m256 depth, __m256 pass) const {
+        const __m256i lanes = _mm256_castps_si256(pass);
+        auto* at = reinterpret_cast<__m256i*>(row);
+        if constexpr (Partial) {
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(row), lanes, out);
+            if constexpr (WithDepth) _mm256_maskstore_ps(drow, lanes, depth);
+        } else {
+            _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), out, lanes));
+            if constexpr (WithDepth) _mm256_storeu_ps(drow, _mm256_blendv_ps(_mm256_loadu_ps(drow), depth, pass));
+        }
+    }
+};
+struct TwoRows {
+    std::uint32_t* row[2];  // at each row's first pixel
+    float* drow[2];
+    [[MRN3D_AVX2]] __m256 depths(__m256i lanes) const {
+        return _mm256_setr_m128(_mm_maskload_ps(drow[0], _mm256_castsi256_si128(lanes)),
+                                _mm_maskload_ps(drow[1], _mm256_extracti128_si256(lanes, 1)));
+    }
+    [[MRN3D_AVX2]] __m256i colors(__m256i lanes) const {
+        return _mm256_setr_m128i(_mm_maskload_epi32(reinterpret_cast<const int*>(row[0]), _mm256_castsi256_si128(lanes)),
+                                 _mm_maskload_epi32(reinterpret_cast<const int*>(row[1]), _mm256_extracti128_si256(lanes, 1)));
+    }
+    template <bool WithDepth>
+    [[MRN3D_AVX2]] void write(__m256i out, __m256 depth, __m256 pass) const {
+        const __m256i lanes = _mm256_castps_si256(pass);
+        const __m128i lo = _mm256_castsi256_si128(lanes), hi = _mm256_extracti128_si256(lanes, 1);
+        _mm_maskstore_epi32(reinterpret_cast<int*>(row[0]), lo, _mm256_castsi256_si128(out));
+        _mm_maskstore_epi32(reinterpret_cast<int*>(row[1]), hi, _mm256_extracti128_si256(out, 1));
+        if constexpr (WithDepth) {
+            _mm_maskstore_ps(drow[0], lo, _mm256_castps256_ps128(depth));
+            _mm_maskstore_ps(drow[1], hi, _mm256_extractf128_ps(depth, 1));
+        }
+    }
+};
+
+// The eight pixels of a group, those in `pass` written.
+template <bool Textured, bool Blend, class Target>
+[[MRN3D_AVX2]] inline void shadeEight(const Starts& s, const Steps& k, const TextureView& tex, __m256 d, __m256 depths,
+                                      __m256 pass, const Target& at) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(256);
     const __m256i bg = _mm256_packs_epi32(weight(s.b, k.b, d), weight(s.g, k.g, d));
     const __m256i r0 = _mm256_packs_epi32(weight(s.r, k.r, d), zero);
@@ -110,11 +170,8 @@ template <bool Textured, bool Blend, bool Partial>
     const __m256i half = _mm256_set1_epi16(128);
     __m256i outLo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(texLo, colLo), half), 8);
     __m256i outHi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(texHi, colHi), half), 8);
-    const __m256i lanes = _mm256_castps_si256(pass);
-    auto* at = reinterpret_cast<__m256i*>(row + x);
     if constexpr (Blend) {
-        const __m256i old = Partial ? _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), lanes)
-                                    : _mm256_loadu_si256(at);
+        const __m256i old = at.colors(_mm256_castps_si256(pass));
         __m256i aLo, aHi;
         spread(_mm256_min_epi16(_mm256_max_epi16(weight(s.a, k.a, d), zero), _mm256_set1_epi32(256)), aLo, aHi);
         const __m256i dstLo = _mm256_unpacklo_epi8(old, zero), dstHi = _mm256_unpackhi_epi8(old, zero);
@@ -128,36 +185,48 @@ template <bool Textured, bool Blend, bool Partial>
                                   8);
     }
     const __m256i out = _mm256_or_si256(_mm256_packus_epi16(outLo, outHi), _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
-    if constexpr (Partial) {
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(row + x), lanes, out);
-        if constexpr (!Blend) _mm256_maskstore_ps(drow + x, lanes, depths);
-    } else {
-        _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_loadu_si256(at), out, lanes));
-        if constexpr (!Blend) _mm256_storeu_ps(drow + x, _mm256_blendv_ps(_mm256_loadu_ps(drow + x), depths, pass));
-    }
+    at.template write<!Blend>(out, depths, pass);
 }
 
 // The whole span, eight pixels at a time; a short group at its end masked.
 template <bool Textured, bool Blend>
 [[gnu::target("avx2")]] int shadeSpan(const RowStart& s, const Steps& k, const TextureView& tex, int x, int x1,
                                       std::uint32_t* row, float* drow) {
-    const __m256 base = _mm256_set1_ps(s.depth), slope = _mm256_set1_ps(k.depth);
+    const Starts starts = startsOf(s, s);
+    const __m256 slope = _mm256_set1_ps(k.depth);
     const __m256 laneOffsets = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256i laneNumbers = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     for (; x <= x1; x += 8) {
         const __m256 d = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x - s.x0)), laneOffsets);
-        const __m256 depths = _mm256_add_ps(base, _mm256_mul_ps(slope, d));
+        const __m256 depths = _mm256_add_ps(starts.depth, _mm256_mul_ps(slope, d));
         if (x + 7 <= x1) {
-            const __m256 pass = _mm256_cmp_ps(depths, _mm256_loadu_ps(drow + x), _CMP_GT_OQ);
-            if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend, false>(s, k, tex, x, d, depths, pass, row, drow);
+            const OneRow<false> at{row + x, drow + x};
+            const __m256 pass = _mm256_cmp_ps(depths, at.depths(_mm256_setzero_si256()), _CMP_GT_OQ);
+            if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend>(starts, k, tex, d, depths, pass, at);
         } else {
+            const OneRow<true> at{row + x, drow + x};
             const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(x1 - x + 1), laneNumbers);
-            const __m256 old = _mm256_maskload_ps(drow + x, inside);
-            const __m256 pass = _mm256_and_ps(_mm256_cmp_ps(depths, old, _CMP_GT_OQ), _mm256_castsi256_ps(inside));
-            if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend, true>(s, k, tex, x, d, depths, pass, row, drow);
+            const __m256 pass = _mm256_and_ps(_mm256_cmp_ps(depths, at.depths(inside), _CMP_GT_OQ), _mm256_castsi256_ps(inside));
+            if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend>(starts, k, tex, d, depths, pass, at);
         }
     }
     return x1 + 1;
+}
+
+// Two rows' short spans in one group: four lanes each.
+template <bool Textured, bool Blend>
+[[gnu::target("avx2")]] void shadeTwo(const RowStart& a, const SpanAt& sa, const RowStart& b, const SpanAt& sb,
+                                      const Steps& k, const TextureView& tex) {
+    const Starts starts = startsOf(a, b);
+    const __m256 laneOffsets = _mm256_set_ps(3, 2, 1, 0, 3, 2, 1, 0);
+    const __m256i laneNumbers = _mm256_set_epi32(3, 2, 1, 0, 3, 2, 1, 0);
+    const __m256 d = _mm256_add_ps(halves(static_cast<float>(sa.x - a.x0), static_cast<float>(sb.x - b.x0)), laneOffsets);
+    const __m256 depths = _mm256_add_ps(starts.depth, _mm256_mul_ps(_mm256_set1_ps(k.depth), d));
+    const TwoRows at{{sa.row + sa.x, sb.row + sb.x}, {sa.drow + sa.x, sb.drow + sb.x}};
+    const __m256i inside = _mm256_cmpgt_epi32(
+        _mm256_setr_m128i(_mm_set1_epi32(sa.x1 - sa.x + 1), _mm_set1_epi32(sb.x1 - sb.x + 1)), laneNumbers);
+    const __m256 pass = _mm256_and_ps(_mm256_cmp_ps(depths, at.depths(inside), _CMP_GT_OQ), _mm256_castsi256_ps(inside));
+    if (_mm256_movemask_ps(pass) != 0) shadeEight<Textured, Blend>(starts, k, tex, d, depths, pass, at);
 }
 
 #undef MRN3D_AVX2
@@ -168,8 +237,13 @@ SpanShader eightLaneShader(bool textured, bool blend) {
     if (textured) return blend ? shadeSpan<true, true> : shadeSpan<true, false>;
     return blend ? shadeSpan<false, true> : shadeSpan<false, false>;
 }
+PairShader eightLanePairShader(bool textured, bool blend) {
+    if (textured) return blend ? shadeTwo<true, true> : shadeTwo<true, false>;
+    return blend ? shadeTwo<false, true> : shadeTwo<false, false>;
+}
 #else
 SpanShader eightLaneShader(bool, bool) { return nullptr; }
+PairShader eightLanePairShader(bool, bool) { return nullptr; }
 #endif
 
 }  // namespace rm::raster

@@ -169,26 +169,55 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
     const Steps k{dx[Depth], dx[Red], dx[Green], dx[Blue], dx[Alpha], dx[InvW], dx[UW], dx[VW]};
     const int stride = fb.color.stride;
     SpanFinder finder(t, xl, xr, y0, y1);
-    for (int y = y0; y <= y1; ++y) {
-        int lo, hi;
+    const auto rowStart = [&](int y, int x0) {
+        float at[Attributes];
+        startValues(t.planes, static_cast<float>(x0 - t.minX), static_cast<float>(y - t.minY), at);
+        return RowStart{x0, at[Depth], at[Red], at[Green], at[Blue], at[Alpha], at[InvW], at[UW], at[VW]};
+    };
+    const auto spanAt = [&](int y, int lo, int hi) {
+        const std::size_t first = static_cast<std::size_t>(y) * stride;
+        return SpanAt{lo, hi, fb.color.pixels.data() + first, fb.depth.data() + first};
+    };
+    const auto shadeRow = [&](int y, int lo, int hi) {
+        const RowStart s = rowStart(y, lo);
+        const SpanAt span = spanAt(y, lo, hi);
+        int x = lo;
+        if (wide) x = wide(s, k, tex, x, hi, span.row, span.drow);
+        for (; x <= hi; ++x) {
+            const float depth = s.depth + k.depth * static_cast<float>(x - lo);
+            if (depth > span.drow[x]) shadePixel<Textured, Bilinear, Blend>(s, k, tex, x, depth, span.row, span.drow);
+        }
+    };
+    // Most spans of small triangles are a few pixels: two rows of at most four share one group.
+    const PairShader pair = wide ? pairShader(lanes, Textured, Blend) : nullptr;
+    const auto nextSpan = [&](int y, int& lo, int& hi) {
         finder.row(y, lo, hi);
         if (spans) {
             spans->lo[y - y0] = lo;
             spans->hi[y - y0] = hi;
         }
+    };
+    int lo = 0, hi = -1;
+    bool known = false;  // row y's span found already
+    for (int y = y0; y <= y1; ++y) {
+        if (!known) nextSpan(y, lo, hi);
+        known = false;
         if (lo > hi) continue;
-        const int x0 = lo, x1 = hi;
-        float at[Attributes];
-        startValues(t.planes, static_cast<float>(x0 - t.minX), static_cast<float>(y - t.minY), at);
-        const RowStart s{x0, at[Depth], at[Red], at[Green], at[Blue], at[Alpha], at[InvW], at[UW], at[VW]};
-        std::uint32_t* row = fb.color.pixels.data() + static_cast<std::size_t>(y) * stride;
-        float* drow = fb.depth.data() + static_cast<std::size_t>(y) * stride;
-        int x = x0;
-        if (wide) x = wide(s, k, tex, x, x1, row, drow);
-        for (; x <= x1; ++x) {
-            const float depth = s.depth + k.depth * static_cast<float>(x - x0);
-            if (depth > drow[x]) shadePixel<Textured, Bilinear, Blend>(s, k, tex, x, depth, row, drow);
+        if (pair && hi - lo < 4 && y < y1) {
+            int nextLo, nextHi;
+            nextSpan(y + 1, nextLo, nextHi);
+            if (nextLo <= nextHi && nextHi - nextLo < 4) {
+                pair(rowStart(y, lo), spanAt(y, lo, hi), rowStart(y + 1, nextLo), spanAt(y + 1, nextLo, nextHi), k, tex);
+                ++y;
+                continue;
+            }
+            shadeRow(y, lo, hi);
+            lo = nextLo;
+            hi = nextHi;
+            known = true;
+            continue;
         }
+        shadeRow(y, lo, hi);
     }
 }
 
