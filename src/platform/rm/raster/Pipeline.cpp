@@ -120,6 +120,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const FaceRecord* __restrict const faces = mesh.faces.data();
     const std::uint32_t* __restrict const faceTriangles = prep.faceTriangles.data();
     const Vector* __restrict const faceNormals = prep.faceNormals.data();
+    const std::uint32_t* __restrict const faceFirstVertex = prep.faceFirstVertex.data();
     const ColorRGB* __restrict const lightOn = work.diffuse.data();  // by normal
     std::vector<ColorRGBA> colors;
     std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
@@ -127,16 +128,18 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     ClipVertex clipped[MaxClippedCorners + 3];
 
     for (std::uint32_t f = chunk.faceBegin; f < chunk.faceEnd; ++f) {
-        const FaceRecord& face = faces[f];
+        // A face turned away from the eye is not drawn (every face is one-sided):
+        // found before its record is read, as about half the faces are.
         const std::uint32_t t0 = faceTriangles[f], t1 = faceTriangles[f + 1];
-        if (t0 == t1 || face.color.alpha <= 0.0f) continue;
+        if (t0 == t1) continue;
         const Vector n = faceNormals[f];
         if (n == Vector{}) continue;
-        // A face turned away from the eye is not drawn (every face is one-sided).
         const Vector nc = item.normalToCamera.direction(n);
-        const Vector& p0 = vertices[corners[face.firstCorner].vertex];
+        const Vector& p0 = vertices[faceFirstVertex[f]];
         const float facing = proj.orthographic ? nc.z : nc.x * p0.x + nc.y * p0.y + nc.z * p0.z;
         if (facing >= 0.0f) continue;
+        const FaceRecord& face = faces[f];
+        if (face.color.alpha <= 0.0f) continue;
 
         // Corner colours, once a triangle of the face is to be drawn.
         bool lit = false;

@@ -175,6 +175,7 @@ PreparedMesh prepareMesh(const MeshData& data) {
     PreparedMesh prep;
     prep.faceNormals.resize(data.faces.size());
     prep.faceTriangles.resize(data.faces.size() + 1, 0);
+    prep.faceFirstVertex.resize(data.faces.size(), 0);
     // A face of n corners gives at most n - 2 triangles: room for all of them,
     // written in place, and what is left over cut off at the end.
     std::size_t most = 0;
@@ -191,6 +192,7 @@ PreparedMesh prepareMesh(const MeshData& data) {
             points[k] = data.vertices[data.corners[face.firstCorner + k].vertex];
         const Vector raw = points.size() >= 3 ? polygonNormal(points) : Vector{};
         prep.faceNormals[f] = normalized(raw);
+        if (face.cornerCount > 0) prep.faceFirstVertex[f] = data.corners[face.firstCorner].vertex;
         if (face.cornerCount < 3) continue;
         if (fansFromFirstCorner(points, raw)) {
             for (std::uint32_t k = 1; k + 1 < face.cornerCount; ++k) {

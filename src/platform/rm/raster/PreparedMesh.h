@@ -5,6 +5,8 @@
 //                        for a face of less than three corners or no area)
 //   triangles            three corner indexes (into MeshData::corners) each
 //   faceTriangles        face f owns triangles faceTriangles[f] .. faceTriangles[f + 1] - 1
+//   faceFirstVertex      the vertex of each face's corner 0 (0 for a face without
+//                        corners): what the front end needs of a face to turn it away
 //   prepareMesh          makes it from the mesh data
 //   triangulatePolygon   one polygon: a fan from corner 0 when it is convex, ear
 //                        clipping (in the plane of its normal) when it is concave;
@@ -23,6 +25,7 @@ struct PreparedMesh {
     std::vector<Vector> faceNormals;
     std::vector<std::uint32_t> triangles;
     std::vector<std::uint32_t> faceTriangles;
+    std::vector<std::uint32_t> faceFirstVertex;
 };
 
 PreparedMesh prepareMesh(const MeshData& data);
