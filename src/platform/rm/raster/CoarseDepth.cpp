@@ -14,23 +14,16 @@ void CoarseDepth::reset(const Rect& tile) {
             const std::uint64_t row = w == Block ? 0xFFu : (std::uint64_t{1} << w) - 1;
             std::uint64_t inside = 0;
             for (int y = 0; y < h; ++y) inside |= row << (Block * y);
-            cells_[by][bx] = {0.0f, 1.0f, ~inside, ~inside};
+            bound_[by][bx] = 0.0f;
+            cells_[by][bx] = {1.0f, ~inside, ~inside};
         }
 }
 
 bool CoarseDepth::blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box) {
-    const int x0 = std::max(t.minX, tile.x0), x1 = std::min(t.maxX, tile.x1 - 1);
-    const int y0 = std::max(t.minY, tile.y0), y1 = std::min(t.maxY, tile.y1 - 1);
-    if (x0 > x1 || y0 > y1) return false;
-    box = {static_cast<std::uint8_t>((x0 - tile.x0) / Block), static_cast<std::uint8_t>((y0 - tile.y0) / Block),
-           static_cast<std::uint8_t>((x1 - tile.x0) / Block), static_cast<std::uint8_t>((y1 - tile.y0) / Block)};
-    return true;
-}
-
-bool CoarseDepth::hides(BlockBox box, float nearest) const {
-    for (int by = box.y0; by <= box.y1; ++by)
-        for (int bx = box.x0; bx <= box.x1; ++bx)
-            if (cells_[by][bx].bound < nearest) return false;
+    const TriangleBounds inside{std::max(t.minX, tile.x0), std::max(t.minY, tile.y0), std::min(t.maxX, tile.x1 - 1),
+                                std::min(t.maxY, tile.y1 - 1), t.nearest};
+    if (inside.minX > inside.maxX || inside.minY > inside.maxY) return false;
+    box = inTile(blockSpan(inside, tile.x0, tile.y0), 0, 0);
     return true;
 }
 
@@ -42,12 +35,13 @@ void CoarseDepth::update(const SetupTriangle& t, const RowSpans& spans) {
         for (int bx = lo / Block; bx <= hi / Block; ++bx) {
             Cell& c = cells_[by][bx];
             // A triangle no nearer than the bound tells nothing new.
-            if (t.farthest <= c.bound) continue;
+            float& bound = bound_[by][bx];
+            if (t.farthest <= bound) continue;
             const int from = std::max(lo - bx * Block, 0), to = std::min(hi - bx * Block, Block - 1);
             c.covered |= ((std::uint64_t{2} << to) - (std::uint64_t{1} << from)) << shift;
             c.layer = std::min(c.layer, t.farthest);
             if (c.covered == Full) {
-                c.bound = c.layer;
+                bound = c.layer;
                 c.layer = 1.0f;
                 c.covered = c.outside;
             }

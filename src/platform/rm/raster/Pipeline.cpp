@@ -19,6 +19,7 @@ namespace rm::raster {
 namespace {
 constexpr int TileBits = 6;
 constexpr int TileSize = 1 << TileBits;
+static_assert(TileSize == CoarseDepth::Block * CoarseDepth::MaxBlocks);
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
@@ -449,15 +450,18 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     binned_.resize(place);
     binScratch_.resize(place);
     pool_->run(runs.size(), [&](std::size_t r) {
-        std::uint32_t* at = binAt_.data() + r * tiles;
+        std::uint32_t* const at = binAt_.data() + r * tiles;
+        BinEntry* const binned = binned_.data();
         eachInRun(runs[r], [&](std::size_t i, const Chunk&, const FramedTriangle& framed) {
             const TriangleBounds& t = framed.bounds;
             const std::uint64_t order = nearerFirst(t.nearest, static_cast<std::uint32_t>(i));
+            // Tile (tx, ty) holds the blocks 8 tx .. 8 tx + 7 across, counted from the viewport's corner.
+            const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, vp.x0, vp.y0);
             eachTile(t, [&](std::size_t b, int tx, int ty) {
-                BinEntry& e = binned_[at[b]++];
+                BinEntry& e = binned[at[b]++];
                 e.order = order;
                 e.nearest = t.nearest;
-                CoarseDepth::blocksIn(t, tileRect(tx, ty), e.blocks);
+                e.blocks = CoarseDepth::inTile(span, tx, ty);
             });
         });
     });
