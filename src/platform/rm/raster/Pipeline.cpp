@@ -25,31 +25,36 @@ constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
 constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
 constexpr std::ptrdiff_t CornersAhead = 16;
-// A bin entry that sorts nearest first (by the nearest corner), ties in
-// triangle order: the depth's bits, ordered like the numbers and turned
-// round, above the triangle's number.
-std::uint64_t nearerFirst(float nearest, std::uint32_t index) {
+// A depth's bits as a key that sorts nearest first: ordered like the numbers,
+// then turned round.
+std::uint32_t nearerFirst(float depth) {
     std::uint32_t bits;
-    std::memcpy(&bits, &nearest, sizeof bits);
-    const std::uint32_t ordered = bits ^ ((bits >> 31) != 0 ? 0xFFFFFFFFu : 0x80000000u);
-    return std::uint64_t{~ordered} << 32 | index;
+    std::memcpy(&bits, &depth, sizeof bits);
+    return ~(bits ^ ((bits >> 31) != 0 ? 0xFFFFFFFFu : 0x80000000u));
 }
 
-// Sorts entries by their order (a bin: the low halves of the orders already
-// ascend), by radix on the high halves, which keeps equal ones in their order:
-// no comparison to guess wrong. Few entries take an ordinary sort.
+// Sorts a bin's entries nearest first (by their nearest corner), ties in
+// their order (a bin's indexes ascend): by radix on the depths' keys, which
+// keeps equal ones in their order, with no comparison to guess wrong; few
+// entries take an ordinary sort. Answers where the sorted entries are: in
+// place, or in scratch.
 template <class Entry>
-void sortByOrder(Entry* first, Entry* last, Entry* scratch) {
+const Entry* sortNearestFirst(Entry* first, Entry* last, Entry* scratch) {
     const auto n = static_cast<std::size_t>(last - first);
     if (n < 64) {
-        std::sort(first, last, [](const Entry& a, const Entry& b) { return a.order < b.order; });
-        return;
+        std::sort(first, last, [](const Entry& a, const Entry& b) {
+            const std::uint32_t ka = nearerFirst(a.nearest), kb = nearerFirst(b.nearest);
+            return ka < kb || (ka == kb && a.index < b.index);
+        });
+        return first;
     }
     constexpr int Digits = 4;
-    const auto digit = [](const Entry& e, int d) { return static_cast<std::uint32_t>(e.order >> (32 + 8 * d)) & 0xFFu; };
+    const auto digit = [](const Entry& e, int d) { return nearerFirst(e.nearest) >> (8 * d) & 0xFFu; };
     std::uint32_t counts[Digits][256] = {};
-    for (const Entry* e = first; e != last; ++e)
-        for (int d = 0; d < Digits; ++d) ++counts[d][digit(*e, d)];
+    for (const Entry* e = first; e != last; ++e) {
+        const std::uint32_t key = nearerFirst(e->nearest);
+        for (int d = 0; d < Digits; ++d) ++counts[d][key >> (8 * d) & 0xFFu];
+    }
     Entry* from = first;
     Entry* to = scratch;
     for (int d = 0; d < Digits; ++d) {
@@ -60,7 +65,7 @@ void sortByOrder(Entry* first, Entry* last, Entry* scratch) {
         for (const Entry* e = from; e != from + n; ++e) to[at[digit(*e, d)]++] = *e;
         std::swap(from, to);
     }
-    if (from != first) std::copy(from, from + n, first);
+    return from;
 }
 
 }  // namespace
@@ -454,13 +459,13 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         BinEntry* const binned = binned_.data();
         eachInRun(runs[r], [&](std::size_t i, const Chunk&, const FramedTriangle& framed) {
             const TriangleBounds& t = framed.bounds;
-            const std::uint64_t order = nearerFirst(t.nearest, static_cast<std::uint32_t>(i));
+            const auto index = static_cast<std::uint32_t>(i);
             // Tile (tx, ty) holds the blocks 8 tx .. 8 tx + 7 across, counted from the viewport's corner.
             const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, vp.x0, vp.y0);
             eachTile(t, [&](std::size_t b, int tx, int ty) {
                 BinEntry& e = binned[at[b]++];
-                e.order = order;
                 e.nearest = t.nearest;
+                e.index = index;
                 e.blocks = CoarseDepth::inTile(span, tx, ty);
             });
         });
@@ -471,41 +476,43 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         // test before they are shaded; then the translucent ones in their order.
         BinEntry* const binBegin = binned_.data() + binStart_[b];
         BinEntry* const binEnd = binned_.data() + binStart_[b + 1];
-        const auto opaqueEnd = std::partition_point(binBegin, binEnd, [&](const BinEntry& e) {
-            return static_cast<std::uint32_t>(e.order) < opaqueCount;
-        });
-        sortByOrder(binBegin, opaqueEnd, binScratch_.data() + binStart_[b]);
+        BinEntry* const opaqueEnd = std::partition_point(
+            binBegin, binEnd, [&](const BinEntry& e) { return e.index < opaqueCount; });
+        const BinEntry* const sorted = sortNearestFirst(binBegin, opaqueEnd, binScratch_.data() + binStart_[b]);
         target.clearDepth(tile);
         if (pending) target.clearColor(overlap(tile, pending->area), pending->pixel);
         CoarseDepth coarse;
         coarse.reset(tile);
         RowSpans spans;
         SetupTriangle t;
-        const auto triangleOf = [&](const BinEntry& e) -> const TriangleAt& {
-            return triangles_[static_cast<std::uint32_t>(e.order)];
-        };
-        for (auto at = binBegin; at != binEnd; ++at) {
-            // The triangles ahead are looked up in no order: ask for them
-            // early, and for their corners once they are at hand.
-            if (binEnd - at > PrefetchAhead) __builtin_prefetch(&triangleOf(at[PrefetchAhead]));
-            if (binEnd - at > CornersAhead)
-                for (const ScreenVertex* c : triangleOf(at[CornersAhead]).corner) __builtin_prefetch(c);
-            if (coarse.hides(at->blocks, at->nearest)) continue;
-            // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
-            const auto i = static_cast<std::uint32_t>(at->order);
-            const TriangleAt& drawn = triangles_[i];
-            if (!setupTriangle(*drawn.corner[0], *drawn.corner[1], *drawn.corner[2], vp, t))
-                continue;  // never, as it was framed: the same first steps
-            t.texture = drawn.texture;
-            t.bilinear = list.bilinear;
-            t.translucent = i >= opaqueCount;
-            if (t.translucent) {
-                drawTriangle(t, target, tile, nullptr, lanes_);
-            } else {
-                drawTriangle(t, target, tile, &spans, lanes_);
-                coarse.update(t, spans);
+        // What is hidden now stays hidden: the bounds only come nearer.
+        const auto shows = [&](const BinEntry& e) { return !coarse.hides(e.blocks, e.nearest); };
+        const auto drawAll = [&](const BinEntry* first, const BinEntry* last) {
+            for (const BinEntry* at = first; at != last; ++at) {
+                // The triangles ahead that may show are looked up in no order: ask
+                // for them early, and for their corners once they are at hand.
+                if (last - at > PrefetchAhead && shows(at[PrefetchAhead]))
+                    __builtin_prefetch(&triangles_[at[PrefetchAhead].index]);
+                if (last - at > CornersAhead && shows(at[CornersAhead]))
+                    for (const ScreenVertex* c : triangles_[at[CornersAhead].index].corner) __builtin_prefetch(c);
+                if (!shows(*at)) continue;
+                // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
+                const TriangleAt& drawn = triangles_[at->index];
+                if (!setupTriangle(*drawn.corner[0], *drawn.corner[1], *drawn.corner[2], vp, t))
+                    continue;  // never, as it was framed: the same first steps
+                t.texture = drawn.texture;
+                t.bilinear = list.bilinear;
+                t.translucent = at->index >= opaqueCount;
+                if (t.translucent) {
+                    drawTriangle(t, target, tile, nullptr, lanes_);
+                } else {
+                    drawTriangle(t, target, tile, &spans, lanes_);
+                    coarse.update(t, spans);
+                }
             }
-        }
+        };
+        drawAll(sorted, sorted + (opaqueEnd - binBegin));
+        drawAll(opaqueEnd, binEnd);
     });
 }
 

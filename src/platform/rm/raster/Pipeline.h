@@ -75,8 +75,8 @@ private:
     // what the coarse depth test reads, so that a hidden one is never looked up;
     // binAt_ places them.
     struct BinEntry {
-        std::uint64_t order;  // the triangle's number under its drawing order, in the low half
         float nearest;
+        std::uint32_t index;  // in triangles_
         CoarseDepth::BlockBox blocks;
     };
     std::vector<BinEntry> binned_;
