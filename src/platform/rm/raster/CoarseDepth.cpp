@@ -31,8 +31,9 @@ void CoarseDepth::update(const SetupTriangle& t, const RowSpans& spans) {
     for (int r = 0; r < spans.rows; ++r) {
         const int lo = spans.lo[r] - tile_.x0, hi = spans.hi[r] - tile_.x0;
         if (lo > hi) continue;
-        const int y = spans.y0 + r - tile_.y0, by = y / Block, shift = Block * (y % Block);
-        for (int bx = lo / Block; bx <= hi / Block; ++bx) {
+        // Within the tile, never negative: shifts divide.
+        const int y = spans.y0 + r - tile_.y0, by = y >> BlockBits, shift = Block * (y & (Block - 1));
+        for (int bx = lo >> BlockBits; bx <= hi >> BlockBits; ++bx) {
             Cell& c = cells_[by][bx];
             // A triangle no nearer than the bound tells nothing new.
             float& bound = bound_[by][bx];

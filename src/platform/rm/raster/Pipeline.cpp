@@ -25,6 +25,7 @@ constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 16384;
 constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
 constexpr std::ptrdiff_t CornersAhead = 16;
+static_assert(CornersAhead < PrefetchAhead && PrefetchAhead < 64);
 // A depth's bits as a key that sorts nearest first: ordered like the numbers,
 // then turned round.
 std::uint32_t nearerFirst(float depth) {
@@ -485,17 +486,24 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         coarse.reset(tile);
         RowSpans spans;
         SetupTriangle t;
-        // What is hidden now stays hidden: the bounds only come nearer.
+        // What is hidden now stays hidden: the bounds only come nearer. So each
+        // entry is tested once as it comes in sight, PrefetchAhead ahead (bit k
+        // of `ahead` for entry at + k), and again only if it showed then.
         const auto shows = [&](const BinEntry& e) { return !coarse.hides(e.blocks, e.nearest); };
         const auto drawAll = [&](const BinEntry* first, const BinEntry* last) {
-            for (const BinEntry* at = first; at != last; ++at) {
+            std::uint64_t ahead = 0;
+            for (std::ptrdiff_t k = 0; k < std::min(last - first, PrefetchAhead); ++k)
+                ahead |= std::uint64_t{shows(first[k])} << k;
+            for (const BinEntry* at = first; at != last; ++at, ahead >>= 1) {
                 // The triangles ahead that may show are looked up in no order: ask
                 // for them early, and for their corners once they are at hand.
-                if (last - at > PrefetchAhead && shows(at[PrefetchAhead]))
+                if (last - at > PrefetchAhead && shows(at[PrefetchAhead])) {
+                    ahead |= std::uint64_t{1} << PrefetchAhead;
                     __builtin_prefetch(&triangles_[at[PrefetchAhead].index]);
-                if (last - at > CornersAhead && shows(at[CornersAhead]))
+                }
+                if ((ahead >> CornersAhead & 1) != 0)
                     for (const ScreenVertex* c : triangles_[at[CornersAhead].index].corner) __builtin_prefetch(c);
-                if (!shows(*at)) continue;
+                if ((ahead & 1) == 0 || !shows(*at)) continue;
                 // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
                 const TriangleAt& drawn = triangles_[at->index];
                 if (!setupTriangle(*drawn.corner[0], *drawn.corner[1], *drawn.corner[2], vp, t))
