@@ -430,6 +430,10 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         // The box lies in the viewport: a shift divides it.
         const int tx0 = (t.minX - vp.x0) >> TileBits, tx1 = (t.maxX - vp.x0) >> TileBits;
         const int ty0 = (t.minY - vp.y0) >> TileBits, ty1 = (t.maxY - vp.y0) >> TileBits;
+        if ((tx0 == tx1) & (ty0 == ty1)) {  // most lie in one tile
+            visit(static_cast<std::size_t>(ty0) * tilesX + tx0, tx0, ty0);
+            return;
+        }
         for (int ty = ty0; ty <= ty1; ++ty)
             for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx, tx, ty);
     };
