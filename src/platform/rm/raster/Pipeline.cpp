@@ -27,11 +27,17 @@ constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
 constexpr std::ptrdiff_t CornersAhead = 16;
 static_assert(CornersAhead < PrefetchAhead && PrefetchAhead < 64);
 // A depth's bits as a key that sorts nearest first: ordered like the numbers,
-// then turned round.
+// then turned round; and the depth again.
 std::uint32_t nearerFirst(float depth) {
     std::uint32_t bits;
     std::memcpy(&bits, &depth, sizeof bits);
     return ~(bits ^ ((bits >> 31) != 0 ? 0xFFFFFFFFu : 0x80000000u));
+}
+float depthOf(std::uint32_t key) {
+    const std::uint32_t bits = ~key ^ ((key >> 31) != 0 ? 0xFFFFFFFFu : 0x80000000u);
+    float depth;
+    std::memcpy(&depth, &bits, sizeof depth);
+    return depth;
 }
 
 // Sorts a bin's entries nearest first (by their nearest corner), ties in
@@ -44,18 +50,15 @@ const Entry* sortNearestFirst(Entry* first, Entry* last, Entry* scratch) {
     const auto n = static_cast<std::size_t>(last - first);
     if (n < 64) {
         std::sort(first, last, [](const Entry& a, const Entry& b) {
-            const std::uint32_t ka = nearerFirst(a.nearest), kb = nearerFirst(b.nearest);
-            return ka < kb || (ka == kb && a.index < b.index);
+            return a.key < b.key || (a.key == b.key && a.index < b.index);
         });
         return first;
     }
     constexpr int Digits = 4;
-    const auto digit = [](const Entry& e, int d) { return nearerFirst(e.nearest) >> (8 * d) & 0xFFu; };
+    const auto digit = [](const Entry& e, int d) { return e.key >> (8 * d) & 0xFFu; };
     std::uint32_t counts[Digits][256] = {};
-    for (const Entry* e = first; e != last; ++e) {
-        const std::uint32_t key = nearerFirst(e->nearest);
-        for (int d = 0; d < Digits; ++d) ++counts[d][key >> (8 * d) & 0xFFu];
-    }
+    for (const Entry* e = first; e != last; ++e)
+        for (int d = 0; d < Digits; ++d) ++counts[d][digit(*e, d)];
     Entry* from = first;
     Entry* to = scratch;
     for (int d = 0; d < Digits; ++d) {
@@ -465,11 +468,12 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         eachInRun(runs[r], [&](std::size_t i, const Chunk&, const FramedTriangle& framed) {
             const TriangleBounds& t = framed.bounds;
             const auto index = static_cast<std::uint32_t>(i);
+            const std::uint32_t key = nearerFirst(t.nearest);
             // Tile (tx, ty) holds the blocks 8 tx .. 8 tx + 7 across, counted from the viewport's corner.
             const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, vp.x0, vp.y0);
             eachTile(t, [&](std::size_t b, int tx, int ty) {
                 BinEntry& e = binned[at[b]++];
-                e.nearest = t.nearest;
+                e.key = key;
                 e.index = index;
                 e.blocks = CoarseDepth::inTile(span, tx, ty);
             });
@@ -493,7 +497,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         // What is hidden now stays hidden: the bounds only come nearer. So each
         // entry is tested once as it comes in sight, PrefetchAhead ahead (bit k
         // of `ahead` for entry at + k), and again only if it showed then.
-        const auto shows = [&](const BinEntry& e) { return !coarse.hides(e.blocks, e.nearest); };
+        const auto shows = [&](const BinEntry& e) { return !coarse.hides(e.blocks, depthOf(e.key)); };
         const auto drawAll = [&](const BinEntry* first, const BinEntry* last) {
             std::uint64_t ahead = 0;
             for (std::ptrdiff_t k = 0; k < std::min(last - first, PrefetchAhead); ++k)

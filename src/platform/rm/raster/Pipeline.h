@@ -75,7 +75,7 @@ private:
     // what the coarse depth test reads, so that a hidden one is never looked up;
     // binAt_ places them.
     struct BinEntry {
-        float nearest;
+        std::uint32_t key;    // the nearest corner's depth, as nearerFirst makes it
         std::uint32_t index;  // in triangles_
         CoarseDepth::BlockBox blocks;
     };
