@@ -419,8 +419,9 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     };
 
     // 4. Tiles: every triangle listed in the bins of the tiles its box touches,
-    // in triangle order (counted per run of triangles, as each is looked up,
-    // then placed, both spread over the threads); then each tile drawn.
+    // in triangle order (listed and counted per run of triangles, as each is
+    // looked up, then copied into place, both spread over the threads); then
+    // each tile drawn.
     const Rect& vp = list.viewport;
     const int tilesX = (vp.width() + TileSize - 1) / TileSize;
     const int tilesY = (vp.height() + TileSize - 1) / TileSize;
@@ -441,12 +442,24 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
             for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx, tx, ty);
     };
     binAt_.assign(runs.size() * tiles, 0);  // first the count, then the place, of run r's entries in tile b
+    if (runEntries_.size() < runs.size()) runEntries_.resize(runs.size());
     pool_->run(runs.size(), [&](std::size_t r) {
-        std::uint32_t* count = binAt_.data() + r * tiles;
-        eachInRun(runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& t) {
+        std::uint32_t* const count = binAt_.data() + r * tiles;
+        std::vector<TileEntry>& listed = runEntries_[r];
+        listed.clear();
+        eachInRun(runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& framed) {
             const ScreenVertex* const corners = chunk.corners.data();
-            triangles_[i] = {{corners + t.corner[0], corners + t.corner[1], corners + t.corner[2]}, t.texture};
-            eachTile(t.bounds, [&](std::size_t b, int, int) { ++count[b]; });
+            triangles_[i] = {{corners + framed.corner[0], corners + framed.corner[1], corners + framed.corner[2]},
+                             framed.texture};
+            const TriangleBounds& t = framed.bounds;
+            const auto index = static_cast<std::uint32_t>(i);
+            const std::uint32_t key = nearerFirst(t.nearest);
+            // Tile (tx, ty) holds the blocks 8 tx .. 8 tx + 7 across, counted from the viewport's corner.
+            const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, vp.x0, vp.y0);
+            eachTile(t, [&](std::size_t b, int tx, int ty) {
+                ++count[b];
+                listed.push_back({static_cast<std::uint32_t>(b), {key, index, CoarseDepth::inTile(span, tx, ty)}});
+            });
         });
     });
     binStart_.resize(tiles + 1);
@@ -465,19 +478,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* const at = binAt_.data() + r * tiles;
         BinEntry* const binned = binned_.data();
-        eachInRun(runs[r], [&](std::size_t i, const Chunk&, const FramedTriangle& framed) {
-            const TriangleBounds& t = framed.bounds;
-            const auto index = static_cast<std::uint32_t>(i);
-            const std::uint32_t key = nearerFirst(t.nearest);
-            // Tile (tx, ty) holds the blocks 8 tx .. 8 tx + 7 across, counted from the viewport's corner.
-            const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, vp.x0, vp.y0);
-            eachTile(t, [&](std::size_t b, int tx, int ty) {
-                BinEntry& e = binned[at[b]++];
-                e.key = key;
-                e.index = index;
-                e.blocks = CoarseDepth::inTile(span, tx, ty);
-            });
-        });
+        for (const TileEntry& e : runEntries_[r]) binned[at[e.tile]++] = e.entry;
     });
     pool_->run(tiles, [&](std::size_t b) {
         const Rect tile = tileRect(static_cast<int>(b % tilesX), static_cast<int>(b / tilesX));

@@ -73,13 +73,19 @@ private:
     std::vector<TriangleAt> triangles_;
     // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each with
     // what the coarse depth test reads, so that a hidden one is never looked up;
-    // binAt_ places them.
+    // binAt_ places them from runEntries_.
     struct BinEntry {
         std::uint32_t key;    // the nearest corner's depth, as nearerFirst makes it
         std::uint32_t index;  // in triangles_
         CoarseDepth::BlockBox blocks;
     };
     std::vector<BinEntry> binned_;
+    // Each run's entries in triangle order, with their tiles, as counted.
+    struct TileEntry {
+        std::uint32_t tile;
+        BinEntry entry;
+    };
+    std::vector<std::vector<TileEntry>> runEntries_;
     std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
