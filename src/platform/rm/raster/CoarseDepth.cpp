@@ -1,6 +1,7 @@
 #include "platform/rm/raster/CoarseDepth.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rm::raster {
 
@@ -14,9 +15,11 @@ void CoarseDepth::reset(const Rect& tile) {
             const std::uint64_t row = w == Block ? 0xFFu : (std::uint64_t{1} << w) - 1;
             std::uint64_t inside = 0;
             for (int y = 0; y < h; ++y) inside |= row << (Block * y);
-            bound_[by][bx] = 0.0f;
+            // A block wholly outside is never tested: it must not hold the farthest bound down.
+            bound_[by][bx] = inside != 0 ? 0.0f : std::numeric_limits<float>::infinity();
             cells_[by][bx] = {1.0f, ~inside, ~inside};
         }
+    farthestBound_ = 0.0f;
 }
 
 bool CoarseDepth::blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box) {
@@ -28,16 +31,17 @@ bool CoarseDepth::blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& 
 }
 
 void CoarseDepth::update(const SetupTriangle& t, const RowSpans& spans) {
+    bool raised = false;
     for (int r = 0; r < spans.rows; ++r) {
         const int lo = spans.lo[r] - tile_.x0, hi = spans.hi[r] - tile_.x0;
         if (lo > hi) continue;
         // Within the tile, never negative: shifts divide.
         const int y = spans.y0 + r - tile_.y0, by = y >> BlockBits, shift = Block * (y & (Block - 1));
         for (int bx = lo >> BlockBits; bx <= hi >> BlockBits; ++bx) {
-            Cell& c = cells_[by][bx];
-            // A triangle no nearer than the bound tells nothing new.
             float& bound = bound_[by][bx];
+            // A triangle no nearer than the bound tells nothing new.
             if (t.farthest <= bound) continue;
+            Cell& c = cells_[by][bx];
             const int from = std::max(lo - bx * Block, 0), to = std::min(hi - bx * Block, Block - 1);
             c.covered |= ((std::uint64_t{2} << to) - (std::uint64_t{1} << from)) << shift;
             c.layer = std::min(c.layer, t.farthest);
@@ -45,9 +49,11 @@ void CoarseDepth::update(const SetupTriangle& t, const RowSpans& spans) {
                 bound = c.layer;
                 c.layer = 1.0f;
                 c.covered = c.outside;
+                raised = true;
             }
         }
     }
+    if (raised) farthestBound_ = *std::min_element(&bound_[0][0], &bound_[0][0] + MaxBlocks * MaxBlocks);
 }
 
 }  // namespace rm::raster

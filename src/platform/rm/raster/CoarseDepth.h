@@ -61,7 +61,8 @@ public:
 
     void reset(const Rect& tile);
     bool hides(BlockBox box, float nearest) const {
-        // Most boxes are one block.
+        // Behind the whole tile, its blocks need no look; most boxes are one block.
+        if (!(farthestBound_ < nearest)) return true;
         if ((box.x0 == box.x1) & (box.y0 == box.y1)) return !(bound_[box.y0][box.x0] < nearest);
         for (int by = box.y0; by <= box.y1; ++by)
             for (int bx = box.x0; bx <= box.x1; ++bx)
@@ -74,6 +75,7 @@ private:
     // Each block's bound: every pixel is at least as near (0: nothing known).
     // Apart from the rest, as the test of every triangle reads it alone.
     float bound_[MaxBlocks][MaxBlocks];
+    float farthestBound_;  // the least of them
     struct Cell {
         float layer;            // every pixel of `covered` is at least as near
         std::uint64_t covered;  // bit 8 * row + column; pixels outside the tile count as covered
