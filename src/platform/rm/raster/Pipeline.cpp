@@ -155,8 +155,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         bool lit = false;
         const auto lightCorners = [&] {
             lit = true;
-            const std::uint32_t n = face.cornerCount;
-            colors.resize(n);
+            const std::uint32_t count = face.cornerCount;
+            colors.resize(count);
             if (!list.lighting) {
                 std::fill(colors.begin(), colors.end(), face.color);
                 return;
@@ -178,7 +178,7 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                 std::fill(colors.begin() + 1, colors.end(), colors[0]);
                 return;
             }
-            for (std::uint32_t k = 1; k < n; ++k) {
+            for (std::uint32_t k = 1; k < count; ++k) {
                 // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
                 const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
                 const bool same = !shiny && (normal == before || std::memcmp(&lightOn[normal], &lightOn[before],
