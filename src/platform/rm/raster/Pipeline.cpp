@@ -151,11 +151,12 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         const FaceRecord& face = faces[f];
         if (face.color.alpha <= 0.0f) continue;
 
-        // Corner colours, once a triangle of the face is to be drawn.
-        bool lit = false;
-        const auto lightCorners = [&] {
-            lit = true;
+        // No corner made yet, and the corner colours, once a triangle of the face is to be drawn.
+        bool started = false;
+        const auto startCorners = [&] {
+            started = true;
             const std::uint32_t count = face.cornerCount;
+            projected.assign(count, NotProjected);
             colors.resize(count);
             if (!list.lighting) {
                 std::fill(colors.begin(), colors.end(), face.color);
@@ -208,7 +209,6 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             return v;
         };
         // Each corner made once, when a triangle first needs it, from its vertex's point.
-        projected.assign(face.cornerCount, NotProjected);
         const auto cornerIndex = [&](std::uint32_t k, std::uint32_t vi) {
             if (projected[k] == NotProjected) {
                 projected[k] = static_cast<std::uint32_t>(screen.size());
@@ -227,13 +227,9 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
             return projected[k];
         };
         const auto emit = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-            FramedTriangle framed;
-            if (!frameTriangle(screen[a], screen[b], screen[c], list.viewport, framed.bounds)) return;
-            framed.corner[0] = a;
-            framed.corner[1] = b;
-            framed.corner[2] = c;
-            framed.texture = texture;
-            out.push_back(framed);
+            TriangleBounds bounds;
+            if (frameTriangle(screen[a], screen[b], screen[c], list.viewport, bounds))
+                out.push_back({{a, b, c}, bounds, texture});
         };
 
         for (std::uint32_t t = t0; t < t1; ++t) {
@@ -258,19 +254,18 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
                     placed.X[i] = p[i]->X;
                     placed.Y[i] = p[i]->Y;
                 }
-                FramedTriangle framed;
-                if (!framing::frame(placed, p[0]->depth, p[1]->depth, p[2]->depth, list.viewport, framed.bounds))
-                    continue;
-                if (!lit) lightCorners();
-                for (int i = 0; i < 3; ++i) framed.corner[i] = cornerIndex(k[i], vi[i]);
-                framed.texture = texture;
-                out.push_back(framed);
+                TriangleBounds bounds;
+                if (!framing::frame(placed, p[0]->depth, p[1]->depth, p[2]->depth, list.viewport, bounds)) continue;
+                if (!started) startCorners();
+                out.push_back(
+                    {{cornerIndex(k[0], vi[0]), cornerIndex(k[1], vi[1]), cornerIndex(k[2], vi[2])}, bounds, texture});
             } else {
-                if (!lit) lightCorners();
+                if (!started) startCorners();
                 const int count = clipTriangle(cornerAt(k[0]), cornerAt(k[1]), cornerAt(k[2]), volume, clipped);
                 const auto first = static_cast<std::uint32_t>(screen.size());
                 for (int i = 0; i < count; ++i) screen.push_back(project(clipped[i]));
-                for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(count); ++i) emit(first, first + i, first + i + 1);
+                for (std::uint32_t i = 1; i + 1 < static_cast<std::uint32_t>(count); ++i)
+                    emit(first, first + i, first + i + 1);
             }
         }
         if (translucent && out.size() > before) {

@@ -153,8 +153,9 @@ inline void shadePixel(const RowStart& s, const Steps& k, const TextureView& tex
 // (exact, from the same integer edge functions the fill rule uses); along it
 // the depth test, several pixels at a time where it can (two rows' short spans
 // together), and the shading of the pixels that pass: colour, texture
-// (perspective correct), then a written opaque pixel with its depth, or a blend. Every value is the row's start
-// value plus its step times the pixel's offset, in every path alike.
+// (perspective correct), then a written opaque pixel with its depth, or a
+// blend. Every value is the row's start value plus its step times the pixel's
+// offset, in every path alike.
 template <bool Textured, bool Bilinear, bool Blend>
 void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans, Lanes lanes) {
     const SpanShader wide = !Textured || Bilinear ? spanShader(lanes, Textured, Blend) : nullptr;
