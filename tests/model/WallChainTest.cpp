@@ -290,6 +290,25 @@ TEST_F(WallChains, PanelsStandBetweenTheChainLines) {
     EXPECT_EQ(heights, (std::set<long>{key(level(900) + t / 30), key(level(2000) - t / 30)}));
 }
 
+// A sliding member's fitting fills the opening between the chain's sill and
+// head lines, counted from its own storey's floor (storey 1 stands on the
+// foundation, storey 2 on the beam of storey 1).
+TEST_F(WallChains, SlidingMembersStandOnTheirStoreysFloor) {
+    const Wall sliding{960, 0, 960, 960, 302, 11, 1100, 2000};
+    for (const std::size_t storey : {1u, 2u}) {
+        SCOPED_TRACE(storey);
+        fixtures::Plan plan;
+        plan.storeys.resize(storey);
+        plan.storeys.back().walls = {head(0, 0, 960, 0), sliding};
+        buildPlan(plan);
+        const double floorMm = storey == 1 ? plan.foundHeight : plan.foundHeight + plan.beamHeights[0];
+        const std::set<long> heights = heightsOf(visual(3));
+        ASSERT_FALSE(heights.empty());
+        EXPECT_NEAR(*heights.begin(), key((floorMm + 900) * 96 / 1820 / 10), 1);
+        EXPECT_NEAR(*heights.rbegin(), key((floorMm + 2000) * 96 / 1820 / 10), 1);
+    }
+}
+
 // Pillar mode: a bar under the storey top, a bar on the head line and a rail
 // whose top is the sill line; nothing stands on the floor.
 TEST_F(WallChains, PillarModeDrawsBarsAndARail) {

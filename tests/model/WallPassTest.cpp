@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 
 #include "ModelTestSupport.h"
 #include "PlanSketch.h"
@@ -88,6 +89,43 @@ TEST_F(WallPass, HiddenFittingsKeepTheirWalls) {
     EXPECT_EQ(visual(3).faceCount(), 0);
     EXPECT_EQ(visual(1).faceCount(), walls);
 }
+
+// Whether a glazed opening along x from 0 to 1920 has an upright of its frame
+// in the middle: the bars and the pane along the line have corners only at its
+// ends, the centre bar only there.
+bool hasCentreBar(const rm::MeshBuilder& fittings, float middleX) {
+    const rm::MeshData& d = fittings.data();
+    const Shared& s = shared();
+    for (const rm::FaceRecord& f : d.faces) {
+        if (std::fabs(f.color.red - s.ColTbl(8, 0)) > 0.005f || std::fabs(f.color.green - s.ColTbl(8, 1)) > 0.005f ||
+            std::fabs(f.color.blue - s.ColTbl(8, 2)) > 0.005f)
+            continue;
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k)
+            if (std::fabs(d.vertices[d.corners[f.firstCorner + k].vertex].x - middleX) < 1) return true;
+    }
+    return false;
+}
+
+struct FrameCase {
+    Int16 kabeCode, fitSpec;
+    bool centreBar;
+    friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.kabeCode << " " << c.fitSpec; }
+};
+
+class GlazedFrames : public ModelTest, public ::testing::WithParamInterface<FrameCase> {};
+
+// Only a door or window (kind 4) of fitting variant 2 or more gets the centre bar.
+TEST_P(GlazedFrames, CentreBarFromVariantTwo) {
+    const FrameCase c = GetParam();
+    buildPlan(upperStoreyPlan({{0, 0, 1920, 0, c.kabeCode, c.fitSpec, 1100, 2000}}));
+    ASSERT_GT(visual(3).faceCount(), 0);
+    EXPECT_EQ(hasCentreBar(visual(3), static_cast<float>(9.6 - build->OrgX)), c.centreBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GlazedFrames,
+                         ::testing::Values(FrameCase{4, 11, false}, FrameCase{4, 10011, false},
+                                           FrameCase{4, 20011, true}, FrameCase{4, 30011, true},
+                                           FrameCase{6, 20011, false}));
 
 // A flat roof over a window whose head (2000 mm) stands above the roof: the
 // wall above has no room left, and nothing of it hangs into the opening.
