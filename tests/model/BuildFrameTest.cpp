@@ -124,11 +124,13 @@ TEST_F(BuildFrame, SettingsLeaveOutRoofsFurnitureAndHiddenStoreys) {
     EXPECT_LT(withoutFurniture, visual(1).faceCount());
 }
 
-// The top of a lone room's storey-1 floor, in mm: low floors drop by the foundation step.
+// The top of a lone room's storey-1 floor, in mm: low floors drop by the
+// foundation step; and its ceiling, measured from that floor (0: none).
 struct FloorCase {
     fixtures::Int16 foundHeight;
     fixtures::Int16 kind;
     double floorMm;
+    double ceilingMm;
 };
 
 class FloorLevels : public ModelTest, public ::testing::WithParamInterface<FloorCase> {};
@@ -146,9 +148,24 @@ TEST_P(FloorLevels, LowFloorsDropByTheFoundationStep) {
     EXPECT_NEAR(topOf(visual(1)), expected, 1e-4);
 }
 
+// A ceiling slab is 0.2 thick, centred on the ceiling level: 2400 mm above the
+// room's floor, 2850 mm above a low floor's.
+TEST_P(FloorLevels, CeilingsStandAboveTheRoomsOwnFloor) {
+    const FloorCase c = GetParam();
+    fixtures::Plan plan;
+    plan.foundHeight = c.foundHeight;
+    plan.storeys.resize(1);
+    plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
+    shared().SetVal(10) = 1;
+    buildPlan(plan);
+    const double top = c.ceilingMm == 0 ? c.floorMm : c.ceilingMm;
+    EXPECT_NEAR(topOf(visual(1)), top * 96 / 1820 / 10 + 0.1, 1e-4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FloorLevels,
-                         ::testing::Values(FloorCase{600, 1, 600}, FloorCase{600, 5, 150}, FloorCase{500, 6, 50},
-                                           FloorCase{499, 5, 50}, FloorCase{300, 5, 50}));
+                         ::testing::Values(FloorCase{600, 1, 600, 3000}, FloorCase{600, 5, 150, 3000},
+                                           FloorCase{500, 6, 50, 0}, FloorCase{499, 5, 50, 2900},
+                                           FloorCase{300, 5, 50, 2900}));
 
 struct Extent {
     rm::Vector lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};

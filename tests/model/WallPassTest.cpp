@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <set>
 
 #include "ModelTestSupport.h"
 #include "PlanSketch.h"
@@ -155,6 +156,29 @@ TEST_F(WallPass, RoofBelowAnOpeningHeadLeavesTheOpeningClear) {
         }
         EXPECT_NEAR(lowest, head - m.lowestAboveSill, 1e-4) << m.mode;
     }
+}
+
+// An upper wall four modules long on storey 1 whose first half lies under a
+// roof that comes down below its 2400 mm line: that piece stands on the roof
+// line, while the second half, out from under the roof, stands on the 2400 mm
+// line again and rises to the storey height less 2400 mm and FoundHeight.
+TEST_F(WallPass, EachUpperWallPieceStartsFromItsOwnLine) {
+    fixtures::Plan plan;
+    plan.storeys.resize(1);
+    plan.storeys[0].walls = {{0, 0, 3840, 0, 8}};
+    const int found = plan.foundHeight;
+    appdir::RoofSketch roof(plan, 1, 0);
+    roof.face({{-0.25, -0.25, found + 2600}, {2, -0.25, found + 2200}, {2, 0.25, found + 2200}, {-0.25, 0.25, found + 2600}},
+              {appdir::sample::Eave, appdir::sample::Verge, appdir::sample::Eave, appdir::sample::Verge});
+    buildPlan(plan);
+    const double toScene = 96.0 / 1820 / 10;
+    std::set<long> farEnd;
+    for (int i = 0; i < visual(1).vertexCount(); ++i) {
+        const rm::Vector v = visual(1).vertex(i);
+        if (v.x + build->OrgX > 30) farEnd.insert(std::lround(v.y * 1000));
+    }
+    EXPECT_EQ(farEnd, (std::set<long>{std::lround((found + 2400) * toScene * 1000),
+                                      std::lround((found + 2500) * toScene * 1000)}));
 }
 
 // The foundation under an opening record, alone on a hidden storey 1 (FoundHeight 500, FoundStep 450).
