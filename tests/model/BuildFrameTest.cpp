@@ -85,18 +85,24 @@ TEST_F(BuildFrame, ModelStandsAtTheStartOrTheSavedView) {
     EXPECT_FLOAT_EQ(start.y, -20.0f);
     EXPECT_NEAR(start.z, 70.71068f, 1e-5);
 
+    // The model turned a quarter round its vertical, the camera looking down.
     Shared& s = shared();
-    const float rows[6][3] = {{1, 2, 30}, {0, 0, 1}, {0, 1, 0}, {0, 5, -10}, {0, 0, 1}, {0, 1, 0}};
+    const float rows[6][3] = {{1, 2, 30}, {1, 0, 0}, {0, 1, 0}, {0, 5, -10}, {0, -1, 0}, {0, 0, 1}};
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 3; ++c) s.DspPos(r, c) = rows[r][c];
     s.DspPosFlg = 1;
     buildSample("000001");
-    const rm::Vector model = build->BildFrame->position(nullptr);
-    const rm::Vector camera = build->DxSup().Camera()->position(nullptr);
-    EXPECT_FLOAT_EQ(model.x, 1);
-    EXPECT_FLOAT_EQ(model.z, 30);
-    EXPECT_FLOAT_EQ(camera.y, 5);
-    EXPECT_FLOAT_EQ(camera.z, -10);
+    const rm::Frame& model = *build->BildFrame;
+    const rm::Frame& camera = *build->DxSup().Camera();
+    const rm::Orientation modelTurn = model.orientation(nullptr), cameraTurn = camera.orientation(nullptr);
+    const rm::Vector restored[6] = {model.position(nullptr),  modelTurn.direction,  modelTurn.up,
+                                    camera.position(nullptr), cameraTurn.direction, cameraTurn.up};
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(restored[r].x, rows[r][0], 1e-5);
+        EXPECT_NEAR(restored[r].y, rows[r][1], 1e-5);
+        EXPECT_NEAR(restored[r].z, rows[r][2], 1e-5);
+    }
 }
 
 TEST_F(BuildFrame, SettingsLeaveOutRoofsFurnitureAndHiddenStoreys) {
