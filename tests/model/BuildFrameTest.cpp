@@ -139,33 +139,34 @@ struct FloorCase {
     double ceilingMm;
 };
 
-class FloorLevels : public ModelTest, public ::testing::WithParamInterface<FloorCase> {};
+class FloorLevels : public ModelTest, public ::testing::WithParamInterface<FloorCase> {
+protected:
+    // Builds the case's room alone, with ceilings shown or not; the top of the structure in scene units.
+    float topWithCeilings(bool ceilings) {
+        const FloorCase c = GetParam();
+        fixtures::Plan plan;
+        plan.foundHeight = c.foundHeight;
+        plan.storeys.resize(1);
+        plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
+        shared().SetVal(10) = ceilings ? 1 : 0;
+        buildPlan(plan);
+        return topOf(visual(1));
+    }
+};
 
 TEST_P(FloorLevels, LowFloorsDropByTheFoundationStep) {
     const FloorCase c = GetParam();
-    fixtures::Plan plan;
-    plan.foundHeight = c.foundHeight;
-    plan.storeys.resize(1);
-    plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
-    shared().SetVal(10) = 0;
-    buildPlan(plan);
+    const float top = topWithCeilings(false);
     // The storey-1 block of a rectangle room reaches 0.1 above its floor level.
-    const double expected = c.floorMm * 96 / 1820 / 10 + 0.1;
-    EXPECT_NEAR(topOf(visual(1)), expected, 1e-4);
+    EXPECT_NEAR(top, c.floorMm * 96 / 1820 / 10 + 0.1, 1e-4);
 }
 
 // A ceiling slab is 0.2 thick, centred on the ceiling level: 2400 mm above the
 // room's floor, 2850 mm above a low floor's.
 TEST_P(FloorLevels, CeilingsStandAboveTheRoomsOwnFloor) {
     const FloorCase c = GetParam();
-    fixtures::Plan plan;
-    plan.foundHeight = c.foundHeight;
-    plan.storeys.resize(1);
-    plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
-    shared().SetVal(10) = 1;
-    buildPlan(plan);
-    const double top = c.ceilingMm == 0 ? c.floorMm : c.ceilingMm;
-    EXPECT_NEAR(topOf(visual(1)), top * 96 / 1820 / 10 + 0.1, 1e-4);
+    const double topMm = c.ceilingMm == 0 ? c.floorMm : c.ceilingMm;
+    EXPECT_NEAR(topWithCeilings(true), topMm * 96 / 1820 / 10 + 0.1, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FloorLevels,

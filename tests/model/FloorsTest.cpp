@@ -19,12 +19,6 @@ using fixtures::Int16;
 // Scene height of a level `mm` above the ground, in thousandths (module 1820 mm).
 long level(double mm) { return std::lround(mm * 96 / 1820 / 10 * 1000); }
 
-std::set<long> heightsOf(const rm::MeshBuilder& mesh) {
-    std::set<long> heights;
-    for (int i = 0; i < mesh.vertexCount(); ++i) heights.insert(std::lround(mesh.vertex(i).y * 1000));
-    return heights;
-}
-
 fixtures::Plan roomsOnly(int storeys, Int16 kind) {
     fixtures::Plan plan;
     plan.storeys.resize(static_cast<std::size_t>(storeys));

@@ -50,11 +50,6 @@ bool isRimColour(const rm::ColorRGBA& c) {
     return std::fabs(c.red - 0.8f) < 0.005f && std::fabs(c.green - 0.6f) < 0.005f && c.blue < 0.005f;
 }
 
-std::set<long> heightsOf(const rm::MeshBuilder& mesh) {
-    std::set<long> heights;
-    for (int i = 0; i < mesh.vertexCount(); ++i) heights.insert(std::lround(mesh.vertex(i).y * 1000));
-    return heights;
-}
 long key(double y) { return std::lround(y * 1000); }
 
 // The rim and slab faces of a build: each board is a closed box of six faces,
