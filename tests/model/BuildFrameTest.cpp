@@ -85,18 +85,24 @@ TEST_F(BuildFrame, ModelStandsAtTheStartOrTheSavedView) {
     EXPECT_FLOAT_EQ(start.y, -20.0f);
     EXPECT_NEAR(start.z, 70.71068f, 1e-5);
 
+    // The model turned a quarter round its vertical, the camera looking down.
     Shared& s = shared();
-    const float rows[6][3] = {{1, 2, 30}, {0, 0, 1}, {0, 1, 0}, {0, 5, -10}, {0, 0, 1}, {0, 1, 0}};
+    const float rows[6][3] = {{1, 2, 30}, {1, 0, 0}, {0, 1, 0}, {0, 5, -10}, {0, -1, 0}, {0, 0, 1}};
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 3; ++c) s.DspPos(r, c) = rows[r][c];
     s.DspPosFlg = 1;
     buildSample("000001");
-    const rm::Vector model = build->BildFrame->position(nullptr);
-    const rm::Vector camera = build->DxSup().Camera()->position(nullptr);
-    EXPECT_FLOAT_EQ(model.x, 1);
-    EXPECT_FLOAT_EQ(model.z, 30);
-    EXPECT_FLOAT_EQ(camera.y, 5);
-    EXPECT_FLOAT_EQ(camera.z, -10);
+    const rm::Frame& model = *build->BildFrame;
+    const rm::Frame& camera = *build->DxSup().Camera();
+    const rm::Orientation modelTurn = model.orientation(nullptr), cameraTurn = camera.orientation(nullptr);
+    const rm::Vector restored[6] = {model.position(nullptr),  modelTurn.direction,  modelTurn.up,
+                                    camera.position(nullptr), cameraTurn.direction, cameraTurn.up};
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(restored[r].x, rows[r][0], 1e-5);
+        EXPECT_NEAR(restored[r].y, rows[r][1], 1e-5);
+        EXPECT_NEAR(restored[r].z, rows[r][2], 1e-5);
+    }
 }
 
 TEST_F(BuildFrame, SettingsLeaveOutRoofsFurnitureAndHiddenStoreys) {
@@ -124,31 +130,49 @@ TEST_F(BuildFrame, SettingsLeaveOutRoofsFurnitureAndHiddenStoreys) {
     EXPECT_LT(withoutFurniture, visual(1).faceCount());
 }
 
-// The top of a lone room's storey-1 floor, in mm: low floors drop by the foundation step.
+// The top of a lone room's storey-1 floor, in mm: low floors drop by the
+// foundation step; and its ceiling, measured from that floor (0: none).
 struct FloorCase {
     fixtures::Int16 foundHeight;
     fixtures::Int16 kind;
     double floorMm;
+    double ceilingMm;
 };
 
-class FloorLevels : public ModelTest, public ::testing::WithParamInterface<FloorCase> {};
+class FloorLevels : public ModelTest, public ::testing::WithParamInterface<FloorCase> {
+protected:
+    // Builds the case's room alone, with ceilings shown or not; the top of the structure in scene units.
+    float topWithCeilings(bool ceilings) {
+        const FloorCase c = GetParam();
+        fixtures::Plan plan;
+        plan.foundHeight = c.foundHeight;
+        plan.storeys.resize(1);
+        plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
+        shared().SetVal(10) = ceilings ? 1 : 0;
+        buildPlan(plan);
+        return topOf(visual(1));
+    }
+};
 
 TEST_P(FloorLevels, LowFloorsDropByTheFoundationStep) {
     const FloorCase c = GetParam();
-    fixtures::Plan plan;
-    plan.foundHeight = c.foundHeight;
-    plan.storeys.resize(1);
-    plan.storeys[0].rooms.push_back({0, 0, 1920, 1920, c.kind});
-    shared().SetVal(10) = 0;
-    buildPlan(plan);
+    const float top = topWithCeilings(false);
     // The storey-1 block of a rectangle room reaches 0.1 above its floor level.
-    const double expected = c.floorMm * 96 / 1820 / 10 + 0.1;
-    EXPECT_NEAR(topOf(visual(1)), expected, 1e-4);
+    EXPECT_NEAR(top, c.floorMm * 96 / 1820 / 10 + 0.1, 1e-4);
+}
+
+// A ceiling slab is 0.2 thick, centred on the ceiling level: 2400 mm above the
+// room's floor, 2850 mm above a low floor's.
+TEST_P(FloorLevels, CeilingsStandAboveTheRoomsOwnFloor) {
+    const FloorCase c = GetParam();
+    const double topMm = c.ceilingMm == 0 ? c.floorMm : c.ceilingMm;
+    EXPECT_NEAR(topWithCeilings(true), topMm * 96 / 1820 / 10 + 0.1, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FloorLevels,
-                         ::testing::Values(FloorCase{600, 1, 600}, FloorCase{600, 5, 150}, FloorCase{500, 6, 50},
-                                           FloorCase{499, 5, 50}, FloorCase{300, 5, 50}));
+                         ::testing::Values(FloorCase{600, 1, 600, 3000}, FloorCase{600, 5, 150, 3000},
+                                           FloorCase{500, 6, 50, 0}, FloorCase{499, 5, 50, 2900},
+                                           FloorCase{300, 5, 50, 2900}));
 
 struct Extent {
     rm::Vector lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};

@@ -128,4 +128,10 @@ std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh) {
     return corners;
 }
 
+std::set<long> heightsOf(const rm::MeshBuilder& mesh) {
+    std::set<long> heights;
+    for (int i = 0; i < mesh.vertexCount(); ++i) heights.insert(std::lround(mesh.vertex(i).y * 1000));
+    return heights;
+}
+
 }  // namespace modeltest

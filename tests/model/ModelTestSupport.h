@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,8 @@ fixtures::Plan boxHouse();
 // Every corner of the mesh, rounded to a thousandth of a scene unit, sorted: the
 // shape of a mesh whatever order its pieces were added in.
 std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh);
+
+// The heights of the mesh's corners, rounded to a thousandth of a scene unit.
+std::set<long> heightsOf(const rm::MeshBuilder& mesh);
 
 }  // namespace modeltest

@@ -50,11 +50,6 @@ bool isRimColour(const rm::ColorRGBA& c) {
     return std::fabs(c.red - 0.8f) < 0.005f && std::fabs(c.green - 0.6f) < 0.005f && c.blue < 0.005f;
 }
 
-std::set<long> heightsOf(const rm::MeshBuilder& mesh) {
-    std::set<long> heights;
-    for (int i = 0; i < mesh.vertexCount(); ++i) heights.insert(std::lround(mesh.vertex(i).y * 1000));
-    return heights;
-}
 long key(double y) { return std::lround(y * 1000); }
 
 // The rim and slab faces of a build: each board is a closed box of six faces,
@@ -288,6 +283,25 @@ TEST_F(WallChains, PanelsStandBetweenTheChainLines) {
     }
     const double t = s.KaiTaka(8) * 0.5 * 96 / 1820;  // tenth units
     EXPECT_EQ(heights, (std::set<long>{key(level(900) + t / 30), key(level(2000) - t / 30)}));
+}
+
+// A sliding member's fitting fills the opening between the chain's sill and
+// head lines, counted from its own storey's floor (storey 1 stands on the
+// foundation, storey 2 on the beam of storey 1).
+TEST_F(WallChains, SlidingMembersStandOnTheirStoreysFloor) {
+    const Wall sliding{960, 0, 960, 960, 302, 11, 1100, 2000};
+    for (const std::size_t storey : {1u, 2u}) {
+        SCOPED_TRACE(storey);
+        fixtures::Plan plan;
+        plan.storeys.resize(storey);
+        plan.storeys.back().walls = {head(0, 0, 960, 0), sliding};
+        buildPlan(plan);
+        const double floorMm = storey == 1 ? plan.foundHeight : plan.foundHeight + plan.beamHeights[0];
+        const std::set<long> heights = heightsOf(visual(3));
+        ASSERT_FALSE(heights.empty());
+        EXPECT_NEAR(*heights.begin(), key((floorMm + 900) * 96 / 1820 / 10), 1);
+        EXPECT_NEAR(*heights.rbegin(), key((floorMm + 2000) * 96 / 1820 / 10), 1);
+    }
 }
 
 // Pillar mode: a bar under the storey top, a bar on the head line and a rail

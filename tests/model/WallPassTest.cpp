@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
+#include <set>
+#include <vector>
 
 #include "ModelTestSupport.h"
 #include "PlanSketch.h"
@@ -89,6 +92,59 @@ TEST_F(WallPass, HiddenFittingsKeepTheirWalls) {
     EXPECT_EQ(visual(1).faceCount(), walls);
 }
 
+// The corners of the faces of one colour.
+std::vector<rm::Vector> cornersInColour(const rm::MeshBuilder& mesh, float red, float green, float blue) {
+    const rm::MeshData& d = mesh.data();
+    std::vector<rm::Vector> corners;
+    for (const rm::FaceRecord& f : d.faces) {
+        if (std::fabs(f.color.red - red) > 0.005f || std::fabs(f.color.green - green) > 0.005f ||
+            std::fabs(f.color.blue - blue) > 0.005f)
+            continue;
+        for (std::uint32_t k = 0; k < f.cornerCount; ++k) corners.push_back(d.vertices[d.corners[f.firstCorner + k].vertex]);
+    }
+    return corners;
+}
+std::vector<rm::Vector> cornersInRow(const rm::MeshBuilder& mesh, int row) {
+    const Shared& s = shared();
+    return cornersInColour(mesh, s.ColTbl(row, 0), s.ColTbl(row, 1), s.ColTbl(row, 2));
+}
+
+std::set<long> heightsOf(const std::vector<rm::Vector>& corners) {
+    std::set<long> heights;
+    for (const rm::Vector& v : corners) heights.insert(std::lround(v.y * 1000));
+    return heights;
+}
+
+// Whether the exterior frame of a glazed opening has a corner within a unit
+// of x: the bars and the pane along the line have corners only at its ends,
+// so only a centre bar gives one in the middle.
+bool hasCentreBar(const rm::MeshBuilder& fittings, float middleX) {
+    for (const rm::Vector& v : cornersInRow(fittings, 8))
+        if (std::fabs(v.x - middleX) < 1) return true;
+    return false;
+}
+
+struct FrameCase {
+    Int16 kabeCode, fitSpec;
+    bool centreBar;
+    friend void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.kabeCode << " " << c.fitSpec; }
+};
+
+class GlazedFrames : public ModelTest, public ::testing::WithParamInterface<FrameCase> {};
+
+// Only a door or window (kind 4) of fitting variant 2 or more gets the centre bar.
+TEST_P(GlazedFrames, CentreBarFromVariantTwo) {
+    const FrameCase c = GetParam();
+    buildPlan(upperStoreyPlan({{0, 0, 1920, 0, c.kabeCode, c.fitSpec, 1100, 2000}}));
+    ASSERT_GT(visual(3).faceCount(), 0);
+    EXPECT_EQ(hasCentreBar(visual(3), static_cast<float>(9.6 - build->OrgX)), c.centreBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GlazedFrames,
+                         ::testing::Values(FrameCase{4, 11, false}, FrameCase{4, 10011, false},
+                                           FrameCase{4, 20011, true}, FrameCase{4, 30011, true},
+                                           FrameCase{6, 20011, false}));
+
 // A flat roof over a window whose head (2000 mm) stands above the roof: the
 // wall above has no room left, and nothing of it hangs into the opening.
 TEST_F(WallPass, RoofBelowAnOpeningHeadLeavesTheOpeningClear) {
@@ -117,6 +173,44 @@ TEST_F(WallPass, RoofBelowAnOpeningHeadLeavesTheOpeningClear) {
         }
         EXPECT_NEAR(lowest, head - m.lowestAboveSill, 1e-4) << m.mode;
     }
+}
+
+// An upper wall four modules long on storey 1 whose first half lies under a
+// roof that comes down below its 2400 mm line: that piece stands on the roof
+// line, while the second half, out from under the roof, stands on the 2400 mm
+// line again and rises to the storey height less 2400 mm and FoundHeight.
+TEST_F(WallPass, EachUpperWallPieceStartsFromItsOwnLine) {
+    fixtures::Plan plan;
+    plan.storeys.resize(1);
+    plan.storeys[0].walls = {{0, 0, 3840, 0, 8}};
+    const int found = plan.foundHeight;
+    appdir::RoofSketch roof(plan, 1, 0);
+    roof.face({{-0.25, -0.25, found + 2600}, {2, -0.25, found + 2200}, {2, 0.25, found + 2200}, {-0.25, 0.25, found + 2600}},
+              {appdir::sample::Eave, appdir::sample::Verge, appdir::sample::Eave, appdir::sample::Verge});
+    buildPlan(plan);
+    std::vector<rm::Vector> farEnd;
+    for (int i = 0; i < visual(1).vertexCount(); ++i)
+        if (visual(1).vertex(i).x + build->OrgX > 30) farEnd.push_back(visual(1).vertex(i));
+    const auto key = [](double mm) { return std::lround(mm * 96 / 1820 / 10 * 1000); };
+    EXPECT_EQ(heightsOf(farEnd), (std::set<long>{key(found + 2400), key(found + 2500)}));
+}
+
+// Walls drawn as pillars on a shown storey 1: the foundation is a grey lower
+// block from the ground and, on it, a sill in the pillar colour up to the
+// floor, of square section two BarHalf wide.
+TEST_F(WallPass, PillarModeFoundationIsALowerBlockUnderASill) {
+    fixtures::Plan plan;
+    plan.storeys.resize(1);
+    plan.storeys[0].walls = {{0, 0, 1920, 0, 1}};
+    Shared& s = shared();
+    s.SetVal(13) = 0;
+    s.TexOn(6) = 0;
+    buildPlan(plan);
+    const double F = 500 * 96 / 1820.0, bar = 105 * 0.5 * 96 / 1820 - 0.5;  // tenth units
+    const long lowerTop = std::lround((F - 2 * bar) / 10 * 1000), floor = std::lround(F / 10 * 1000);
+    EXPECT_EQ(heightsOf(cornersInColour(visual(1), 0.7f, 0.7f, 0.7f)), (std::set<long>{0, lowerTop}));
+    const std::set<long> pillarColour = heightsOf(cornersInRow(visual(1), 4));
+    EXPECT_TRUE(pillarColour.count(lowerTop) && pillarColour.count(floor));
 }
 
 // The foundation under an opening record, alone on a hidden storey 1 (FoundHeight 500, FoundStep 450).

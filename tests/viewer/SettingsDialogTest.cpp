@@ -40,6 +40,7 @@ protected:
         s.ColTbl(3, 0) = 128.0f / 255.0f;
         s.ColTbl(3, 1) = 0.3f;  // 76.5 steps: rounds to the even 76
         s.ColTbl(3, 2) = 1.0f;
+        s.ColTbl(4, 1) = 0.72f;  // 183.6 steps: rounds up to 184
         dialog = std::make_unique<Form3Ddef>(*window_);
     }
     // The dialog goes before its main window.
@@ -121,6 +122,7 @@ TEST_F(SettingsDialogTest, StartWritesEveryControlBackAndConfirms) {
     EXPECT_FLOAT_EQ(s.ColTbl(3, 0), 128.0f / 255.0f);
     EXPECT_FLOAT_EQ(s.ColTbl(3, 1), 76.0f / 255.0f);
     EXPECT_FLOAT_EQ(s.ColTbl(3, 2), 1.0f);
+    EXPECT_FLOAT_EQ(s.ColTbl(4, 1), 184.0f / 255.0f);
     EXPECT_FLOAT_EQ(s.ColTbl(5, 0), 10.0f / 255.0f);
     EXPECT_FLOAT_EQ(s.ColTbl(5, 1), 20.0f / 255.0f);
     EXPECT_FLOAT_EQ(s.ColTbl(5, 2), 30.0f / 255.0f);
