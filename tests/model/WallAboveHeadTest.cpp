@@ -115,8 +115,8 @@ TEST_P(WallAboveHead, LeavesNoSightLineUpToTheRoof) {
     std::vector<Stretch> probed;
     const fixtures::Plan plan = gableRoofHouse(c, probed);
     buildPlan(plan);
-    const int floor = plan.foundHeight + (c.storey == 1 ? 0 : plan.beamHeights[static_cast<std::size_t>(c.storey - 2)]);
-    const int wallTop = floor + StoreyMm;
+    const int floorMm = plan.foundHeight + (c.storey == 1 ? 0 : plan.beamHeights[static_cast<std::size_t>(c.storey - 2)]);
+    const int wallTop = floorMm + StoreyMm;
     const Pitch pitch{wallTop + RoofAboveWallTop, 0.4, plan.moduleLen};
     const double through = 2 * shared().KaiTaka(8) / 1820.0;  // modules either side of the wall line
     for (const Stretch& s : probed)
@@ -125,7 +125,7 @@ TEST_P(WallAboveHead, LeavesNoSightLineUpToTheRoof) {
             // Over the gable end the roof rises to the ridge; over the eave wall it is level.
             const double roofMm = s.alongX ? pitch.at(0) : pitch.at(std::min(u, Width - u));
             for (double up : {0.1, 0.5, 0.9}) {
-                const double mm = floor + c.headMm + up * (roofMm - floor - c.headMm);
+                const double mm = floorMm + c.headMm + up * (roofMm - floorMm - c.headMm);
                 const rm::Vector p = s.alongX ? at(u, s.at - through, mm) : at(s.at - through, u, mm);
                 const rm::Vector q = s.alongX ? at(u, s.at + through, mm) : at(s.at + through, u, mm);
                 EXPECT_TRUE(crosses(visual(1), p, q))
