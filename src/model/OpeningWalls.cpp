@@ -1,10 +1,8 @@
 #include "model/OpeningWalls.h"
 
-#include <algorithm>
-
 #include "model/Assembly.h"
-#include "model/RoofClip.h"
 #include "model/Units.h"
+#include "model/WallAboveHead.h"
 #include "model/WallPieces.h"
 #include "shell/Codes.h"
 #include "shell/Shared.h"
@@ -33,26 +31,8 @@ OpeningCodes prepareOpening(const Assembly& a, WallRecord& r) {
 }
 
 void buildWallAbove(Assembly& a, WallRecord& r) {
-    const int s = shared().Kai;
-    if (r.HeadHeight >= storeyHeightMm(s)) return;
-    const double H0 = tenths(aboveHeadMm(s, r.HeadHeight));
-    const double H = tenths(r.HeadHeight);
-    RoofClip(
-        a.b.roofs(), r, H0,
-        [&](RoofClipState& c) {
-            matchRoofToEnds(c, r);
-            roofAboveFloor(c, r.HeadHeight);
-        },
-        [&](RoofClipState& c) {
-            if (wallMode()) {
-                sloped(a, r, c.PieceH1, c.PieceH2, r.KaiBase / 10 + H / 10);
-                return;
-            }
-            if (c.PieceH1 > H0) c.PieceH1 = H0;
-            if (c.PieceH2 < c.PieceH1) c.PieceH1 = c.PieceH2;
-            beam(a, r, r.KaiBase + H + c.PieceH1);
-            beam(a, r, r.KaiBase + H);
-        });
+    buildWallAboveHead(
+        a, r, r.HeadHeight, [&] { return tenths(aboveHeadMm(shared().Kai, r.HeadHeight)); }, 0);
 }
 
 void buildWallBelow(Assembly& a, WallRecord& r) {

@@ -9,8 +9,8 @@
 #include "elements/WallBoxes.h"
 #include "model/Assembly.h"
 #include "model/GlazedFitting.h"
-#include "model/RoofClip.h"
 #include "model/Units.h"
+#include "model/WallAboveHead.h"
 #include "model/WallPieces.h"
 #include "platform/vb/Table.h"
 #include "shell/ChainMembers.h"
@@ -116,26 +116,8 @@ void buildGlazed(Assembly& a, WallRecord& r, const ChainLevels& l) {
 
 // A low-wall entry: roof-clipped wall above the head line, solid wall below the sill line.
 void buildLowWallEntry(Assembly& a, WallRecord& r, const ChainLevels& l) {
-    const double headLine = tenths(l.H);
-    const Integer storeyHeight = storeyHeightMm(shared().Kai);
-    if (l.H < storeyHeight) {
-        RoofClip(
-            a.b.roofs(), r, tenths(vb::sub16(storeyHeight, l.H)),
-            [&](RoofClipState& c) {
-                matchRoofToEnds(c, r);
-                roofAboveFloor(c, l.H);
-            },
-            [&](RoofClipState& c) {
-                if (wallMode()) {
-                    sloped(a, r, c.PieceH1, c.PieceH2, r.KaiBase / 10 + headLine / 10);
-                    return;
-                }
-                c.PieceH1 = std::min(c.PieceH1, c.KaiLimit);
-                c.PieceH1 = std::min(c.PieceH1, c.PieceH2);
-                beam(a, r, r.KaiBase + headLine + c.PieceH1);
-                beam(a, r, r.KaiBase + headLine + 2 * r.BarHalf);
-            });
-    }
+    buildWallAboveHead(
+        a, r, l.H, [&] { return tenths(vb::sub16(storeyHeightMm(shared().Kai), l.H)); }, 2 * r.BarHalf);
     const Integer open = vb::abs16(l.O);
     if (open >= l.H) return;
     const double C = tenths(vb::sub16(l.H, open));
