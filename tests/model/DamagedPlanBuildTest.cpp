@@ -24,6 +24,7 @@
 #include "platform/rm/Frame.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Steps.h"
+#include "roof/PlanReload.h"
 #include "shell/PlanLoad.h"
 #include "shell/Shared.h"
 
@@ -151,12 +152,17 @@ protected:
         return s.YaneDataCnt > 1;
     }
 
-    // Whether the build stopped before its first phase past the set-up: where
-    // the plan is read again.
-    bool stoppedAtTheReRead() const { return progress.phases == std::vector<std::string>{"初期設定中"}; }
+    // The failure with which the build's re-read of the plan ends the build, 0 for none.
+    static std::int32_t reReadFailure() {
+        try {
+            roof::reloadPlan([](std::int32_t) { return vb::answer::Leave; });
+        } catch (const vb::RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    }
 
     std::int32_t buildOnce() {
-        progress.phases.clear();
         shared().Kai = 1;
         shared().ElmNo = 0;
         try {
@@ -294,8 +300,8 @@ TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
         ++outcomes[number];
         if (number != 0) {
             EXPECT_TRUE(buildErrors.count(number)) << "error " << number;
-            // A plan that loads anything is built from what loaded: its failures are the phases'.
-            if (readBeforeFailing) EXPECT_FALSE(stoppedAtTheReRead()) << "error " << number;
+            // A plan that loads anything is built from what loaded: the re-read never ends its build.
+            if (readBeforeFailing) EXPECT_EQ(reReadFailure(), 0) << "error " << number;
             // Retry in the error box builds again from the stored plan and fails alike.
             EXPECT_EQ(buildOnce(), number);
             continue;
