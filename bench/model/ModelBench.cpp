@@ -158,7 +158,7 @@ void BM_Build(benchmark::State& state, const std::string& planNo) {
 
     FakeSceneWindow window;
     PhaseClock clock;
-    ModelBuild build(window, window, clock);
+    ModelBuild build(window, window, clock, [](std::int32_t) { return vb::answer::Leave; });
     double wall = 0, cpu = 0;
     for (auto _ : state) {
         const double cpu0 = processSeconds();

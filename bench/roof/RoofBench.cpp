@@ -17,6 +17,7 @@
 #include "roof/RoofTables.h"
 #include "roof/WallCrossing.h"
 #include "roof/Yane.h"
+#include "platform/vb/Steps.h"
 #include "shell/BuildProgress.h"
 #include "shell/Shared.h"
 
@@ -28,6 +29,9 @@ constexpr int ModuleLen = 1920;
 constexpr int Gables = 25;        // 2 pieces each: 50 pieces
 constexpr int OpenHeightLines = 50;  // with the gables' 125 lines and 25 cut lines: 200 edges
 constexpr int RoofLines = 500;
+
+// The plans here read whole; a failed re-read would be answered OK.
+const vb::ErrorAsker answerOk = [](std::int32_t) { return vb::answer::Leave; };
 
 Int16 code(int mm) { return fixtures::heightCode(mm, ModuleLen); }
 
@@ -97,7 +101,7 @@ void BM_RoofBuildTables(benchmark::State& state) {
     NoMeshes meshes;
     for (auto _ : state) {
         roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
-        roof::Yane(progress, meshes);
+        roof::Yane(progress, meshes, answerOk);
     }
     checkCapacities(state);
 }
@@ -108,7 +112,7 @@ void BM_RoofBuildWithMeshes(benchmark::State& state) {
     NoProgress progress;
     rooftest::RootScene scene;
     std::shared_ptr<rm::MeshBuilder> mbuild, mgroup;
-    roof::RoofBuildTarget target{scene, mbuild, mgroup, 0, 0, progress};
+    roof::RoofBuildTarget target{scene, mbuild, mgroup, 0, 0, progress, answerOk};
     for (auto _ : state) {
         roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
         roof::Yane(target);
@@ -139,7 +143,7 @@ std::vector<WallEnd> wallEnds() {
 struct BuiltRoof {
     BuiltRoof() {
         roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
-        roof::Yane(progress, meshes);
+        roof::Yane(progress, meshes, answerOk);
         shared().Kai = 1;
     }
     Workspace w;

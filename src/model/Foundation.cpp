@@ -37,7 +37,11 @@ void foundationTexture(Assembly& a) {
 }
 
 // One piece on the line: built, finished, stood at centre height y and merged.
+// A piece that would have a negative height is left out: built, it would be
+// turned inside out and reach below the ground (a low foundation under a sill,
+// an opening reaching deeper than the foundation, walls thinner than a sill).
 void piece(Assembly& a, const Line& l, double height, double halfThickness, double y, bool foundationFinish) {
+    if (height < 0) return;
     Sikaku(a.b, l.x1, l.x2, l.z1, l.z2, static_cast<float>(height), static_cast<float>(halfThickness));
     if (foundationFinish) {
         if (shared().TexOn(6) == 0) a.b.MBuild->setColorRGB(0.7f, 0.7f, 0.7f);

@@ -1,6 +1,7 @@
 #include "model/ModelAssembly.h"
 
 #include <cmath>
+#include <functional>
 
 #include "model/Assembly.h"
 #include "model/Floors.h"
@@ -72,13 +73,13 @@ void aaa(ModelBuild& build) {
     Dx7D3drmSupport& dx = build.DxSup();
     if (!dx.Init(&build.window(), "IID_IDirect3DRGBDevice")) return;
     setUpScene(dx);
+    model::Assembly a(build);
     // Every build starts from the plan as stored: an earlier build's roof phase
     // edited the wall table, and the phases before the roofs would see that.
-    roof::reloadPlan();
+    roof::reloadPlan(std::ref(a.planErrors));
     // No phase before the roofs may see the roof data of an earlier build.
     roof::redimRoofTables(s.KaiTaka(9), roof::EdgesBeforeRoofBuild);
 
-    model::Assembly a(build);
     model::buildGround(a);
     a.FoundStep = foundStep();
     a.StructMesh = dx.CreateMeshBuilder();

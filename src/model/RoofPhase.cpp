@@ -1,5 +1,7 @@
 #include "model/RoofPhase.h"
 
+#include <functional>
+
 #include "model/Assembly.h"
 #include "roof/Yane.h"
 #include "shell/Codes.h"
@@ -20,7 +22,8 @@ std::shared_ptr<rm::Texture> RoofScene::LoadTexture(const std::string& file) { r
 void buildRoofs(Assembly& a) {
     a.RoofMesh = a.dx.CreateMeshBuilder();
     RoofScene scene(a.dx);
-    roof::RoofBuildTarget target{scene, a.b.MBuild, a.b.MGroup, a.b.OrgX, a.b.OrgZ, a.b.progress()};
+    roof::RoofBuildTarget target{scene, a.b.MBuild, a.b.MGroup, a.b.OrgX, a.b.OrgZ, a.b.progress(),
+                                 std::ref(a.planErrors)};
     roof::Yane(target);
     if (shared().YaneFlg == YaneFlg::Built) a.RoofMesh->addMeshBuilder(*a.b.MGroup, 0);
 }

@@ -1,6 +1,5 @@
 #include "roof/PlanReload.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "platform/vb/RuntimeError.h"
@@ -11,27 +10,32 @@ namespace roof {
 
 namespace {
 
-// Whether a load left one of the plan tables with its count past its last item.
-bool aPlanTableIsFull(const Shared& s) {
-    if (s.YaneDataCnt > s.YaneDataTbl.upper(1)) return true;
+// Whether the plan tables hold no item yet: the loader empties them all before
+// it takes the first one.
+bool nothingTaken(const Shared& s) {
+    if (s.YaneDataCnt != 1) return false;
     for (int storey = 1; storey <= 5; ++storey)
-        if (s.KabeCnt(storey) > s.KabeTbl.upper(2) || s.KigoCnt(storey) > s.KigoTbl.upper(2) ||
-            s.HeyaCnt(storey) > s.HeyaTbl.upper(2))
-            return true;
-    return false;
+        if (s.KabeCnt(storey) != 1 || s.KigoCnt(storey) != 1 || s.HeyaCnt(storey) != 1) return false;
+    return true;
 }
 
 }  // namespace
 
-void reloadPlan() {
-    std::optional<std::int32_t> failure;
+int ReloadAnswers::operator()(std::int32_t number) {
+    if (const auto given = given_.find(number); given != given_.end()) return given->second;
+    const int answer = ask_(number);
+    if (answer != vb::answer::Retry) given_[number] = answer;
+    return answer;
+}
+
+void reloadPlan(const vb::ErrorAsker& ask) {
+    std::optional<std::int32_t> unread;
     PlanLoad([&](std::int32_t number) {
-        failure = number;
+        if (!nothingTaken(shared())) return ask(number);
+        unread = number;
         return vb::answer::Leave;
     });
-    if (!failure) return;
-    if (*failure == vb::err::Subscript && aPlanTableIsFull(shared())) return;
-    throw vb::RuntimeError(*failure);
+    if (unread) throw vb::RuntimeError(*unread);
 }
 
 }  // namespace roof

@@ -2,12 +2,15 @@
 
 // What the roof builder needs of the 3D window's build object: its scene
 // support, the current element mesh MBuild, the group mesh MGroup, the model
-// origin and the progress window. The build object owns all of them and hands
-// them over for one run of the roof builder.
+// origin, the progress window and what a failed re-read of the plan asks. The
+// build object owns all of them and hands them over for one run of the roof
+// builder.
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/vb/Steps.h"
 
 namespace rm {
 class MeshBuilder;
@@ -40,6 +43,7 @@ struct RoofBuildTarget {
     float OrgX;
     float OrgZ;
     BuildProgress& progress;
+    vb::ErrorAsker planErrors;
 };
 
 }  // namespace roof

@@ -110,7 +110,7 @@ void RoofMeshBuilder::addSideBand(const std::vector<RoofPoint>& outline) {
 
 void Yane(RoofBuildTarget& target) {
     RoofMeshBuilder meshes(target);
-    Yane(target.progress, meshes);
+    Yane(target.progress, meshes, target.planErrors);
 }
 
 }  // namespace roof

@@ -25,10 +25,10 @@ void buildMeshes(const DecomposedOutline& d, RoofMeshes& meshes) {
 
 }  // namespace
 
-void Yane(BuildProgress& progress, RoofMeshes& meshes) {
+void Yane(BuildProgress& progress, RoofMeshes& meshes, const vb::ErrorAsker& planErrors) {
     Shared& s = shared();
     s.YaneFlg = YaneFlg::Loading;
-    reloadPlan();
+    reloadPlan(planErrors);
 
     mergeLowFloorOpenings();
     removePostsInOpenings();

@@ -2,8 +2,10 @@
 
 // The roof builder: re-reads the plan, cleans up the wall table, fills the roof
 // edge and piece tables of every storey and has the roof meshes built.
-// It has no error handler: a failure ends the build, and so does a re-read
-// that fails for any reason but a full table.
+// It has no error handler: a failure ends the build. A re-read that fails
+// asks `planErrors` and goes on, unless it took nothing of the plan.
+
+#include "platform/vb/Steps.h"
 
 class BuildProgress;
 
@@ -15,6 +17,6 @@ struct RoofBuildTarget;
 // The roof builder on the 3D window's build object, with the roof meshes.
 void Yane(RoofBuildTarget& target);
 // The same with meshes of the caller's choice.
-void Yane(BuildProgress& progress, RoofMeshes& meshes);
+void Yane(BuildProgress& progress, RoofMeshes& meshes, const vb::ErrorAsker& planErrors);
 
 }  // namespace roof

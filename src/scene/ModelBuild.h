@@ -9,6 +9,7 @@
 //   OrgX, OrgZ   the model origin in scene units
 //   window       what the scene is drawn on (the 3D window's client area)
 //   progress     the progress window of the running build
+//   errorBox     what a build asks when it cannot read the plan whole
 //   rooms        the index of the current storey's rooms for the room test
 //   partTextures the part textures the current scene has looked up
 //   wallEnds     the index of the current storey's wall ends for LineCut and posts
@@ -16,6 +17,7 @@
 
 #include <memory>
 
+#include "platform/vb/Steps.h"
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/PartTextures.h"
 #include "shell/ChainMembers.h"
@@ -27,8 +29,8 @@ class BuildProgress;
 
 class ModelBuild {
 public:
-    ModelBuild(scene::SceneHost& host, scene::SceneWindow& window, BuildProgress& progress)
-        : host_(host), window_(window), progress_(&progress) {}
+    ModelBuild(scene::SceneHost& host, scene::SceneWindow& window, BuildProgress& progress, vb::ErrorAsker errorBox)
+        : host_(host), window_(window), progress_(&progress), errorBox_(std::move(errorBox)) {}
 
     Dx7D3drmSupport& DxSup() {
         if (!dxSup_) dxSup_ = std::make_unique<Dx7D3drmSupport>(host_);
@@ -40,6 +42,7 @@ public:
     BuildProgress& progress() const { return *progress_; }
     // The progress window of the next build (each build shows a new one).
     void setProgress(BuildProgress& progress) { progress_ = &progress; }
+    const vb::ErrorAsker& errorBox() const { return errorBox_; }
     RoomIndex& rooms() { return rooms_; }
     RoofIndex& roofs() { return roofs_; }
     PartTextures& partTextures() { return partTextures_; }
@@ -56,6 +59,7 @@ private:
     scene::SceneHost& host_;
     scene::SceneWindow& window_;
     BuildProgress* progress_;
+    vb::ErrorAsker errorBox_;
     std::unique_ptr<Dx7D3drmSupport> dxSup_;
     RoomIndex rooms_;
     RoofIndex roofs_;

@@ -8,13 +8,14 @@
 
 #include "platform/rm/Device.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ErrMsg.h"
 #include "shell/ExitQuestion.h"
 #include "shell/HandlerGuard.h"
 #include "viewer/Form3dmenu.h"
 #include "viewer/SystemColors.h"
 
 Form3d::Form3d(ModelAssembler assemble, QWidget* parent)
-    : QWidget(parent), assemble_(std::move(assemble)), build_(*this, *this, idle_) {
+    : QWidget(parent), assemble_(std::move(assemble)), build_(*this, *this, idle_, ErrMsg) {
     setObjectName(QStringLiteral("Form3d"));
     setWindowTitle(QStringLiteral("Form3d"));
     // The picture covers the whole client area; Qt need not clear it first.

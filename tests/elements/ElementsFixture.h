@@ -44,7 +44,8 @@ protected:
 
     FakeSceneWindow window;
     RecordingProgress progress;
-    ModelBuild build{window, window, progress};
+    // The element builders never read the plan: nothing asks the error box.
+    ModelBuild build{window, window, progress, [](std::int32_t) { return vb::answer::Leave; }};
     std::string folder;
 };
 

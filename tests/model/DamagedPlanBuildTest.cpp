@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/rm/Frame.h"
 #include "platform/vb/RuntimeError.h"
 #include "platform/vb/Steps.h"
+#include "roof/PlanReload.h"
 #include "shell/PlanLoad.h"
 #include "shell/Shared.h"
 
@@ -123,7 +125,13 @@ protected:
         fixtures::writeBytes(s.DataPath(1) + "P1.M1", plan.m1);
         fixtures::writeBytes(s.DataPath(1) + "P1.M2", plan.m2);
         s.PlanNo = "P1";
-        PlanLoad([&](std::int32_t) { return damage.below(2) ? vb::answer::Ignore : vb::answer::Leave; });
+        readBeforeFailing = true;
+        bool failed = false;
+        PlanLoad([&](std::int32_t) {
+            if (!failed) readBeforeFailing = anyItemRead();
+            failed = true;
+            return damage.below(2) ? vb::answer::Ignore : vb::answer::Leave;
+        });
 
         // What the settings dialog can choose: roofs, storeys and element kinds
         // shown or not, walls or pillars, the upper limit, glass opacities.
@@ -134,6 +142,24 @@ protected:
         s.SetVal(13) = wallMode ? 1 : 0;
         s.SetVal(14) = wallMode ? 0 : 1;
         return buildOnce();
+    }
+
+    // Whether the plan tables hold an item.
+    static bool anyItemRead() {
+        const Shared& s = shared();
+        for (int storey = 1; storey <= 5; ++storey)
+            if (s.KabeCnt(storey) > 1 || s.KigoCnt(storey) > 1 || s.HeyaCnt(storey) > 1) return true;
+        return s.YaneDataCnt > 1;
+    }
+
+    // The failure with which the build's re-read of the plan ends the build, 0 for none.
+    static std::int32_t reReadFailure() {
+        try {
+            roof::reloadPlan([](std::int32_t) { return vb::answer::Leave; });
+        } catch (const vb::RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
     }
 
     std::int32_t buildOnce() {
@@ -147,6 +173,9 @@ protected:
         return 0;
     }
 
+    // Whether the last load had read items when it first failed (or never failed).
+    bool readBeforeFailing = true;
+
     // The shared state and the build as start-up leaves them.
     void startAfresh() {
         TearDown();
@@ -154,6 +183,101 @@ protected:
         window.rect = {0, 0, 80, 60};  // a small picture: the render is seen, not looked at
     }
 };
+
+// One damaged item or section end in an otherwise sound plan: the loader
+// stops there, each build reports it once (its two re-reads of the plan ask
+// once) and builds the house from what was read before it, on a rebuild
+// alike. Only a damage before any item ends the build, with its error.
+TEST_F(DamagedPlanBuild, OneDamagedItemCostsWhatFollowsItNotTheHouse) {
+    using Records = std::vector<fixtures::Record>;
+    constexpr Int16 Damaged = -32768;  // its absolute value overflows in 16 bits
+    const struct {
+        const char* where;
+        std::function<fixtures::Plan()> plan;
+        std::function<void(Records& m1, Records& m2)> damageFiles;  // after the plan is written as records
+        std::int32_t error;
+        bool model, roof;
+    } cases[] = {
+        {"a room on storey 2 after a good one", [] {
+             fixtures::Plan p = everyKind();
+             p.storeys[1].rooms.push_back({0, 0, 960, 960, Damaged});
+             return p;
+         }, nullptr, vb::err::Overflow, true, false},
+        {"a wall in the middle of storey 1's walls", [] {
+             fixtures::Plan p = boxHouse();
+             p.storeys[0].walls.insert(p.storeys[0].walls.begin() + 2, {0, 960, 1920, 960, Damaged});
+             return p;
+         }, nullptr, vb::err::Overflow, true, false},
+        {"a wall on storey 2", [] {
+             fixtures::Plan p = everyKind();
+             p.storeys[1].walls[2].kabeCode = Damaged;
+             return p;
+         }, nullptr, vb::err::Overflow, true, false},
+        {"a symbol between two", [] {
+             fixtures::Plan p = everyKind();
+             p.storeys[0].symbols.push_back({960, 240, 1440, 720, Damaged});
+             p.storeys[0].symbols.push_back({240, 960, 720, 1440, 14, 80, 0});
+             return p;
+         }, nullptr, vb::err::Overflow, true, false},
+        {"the end of storey 1's wall section", boxHouse,
+         [](Records& m1, Records&) { m1[0].items[0][0] = Damaged; }, vb::err::Overflow, true, false},
+        // The roof lines of the first record are read before the end is used.
+        {"the end of the roof-line section", everyKind,
+         [](Records&, Records& m2) { m2[0].items[0][1] = Damaged; }, vb::err::Overflow, true, true},
+        {"a 501st roof line", [] {
+             fixtures::Plan p = everyKind();
+             for (Int16 k = 0; p.roofLines.size() < 501; ++k)  // far off, of a kind that gives no edge
+                 p.roofLines.push_back({20000, static_cast<Int16>(-20000 + 10 * k), 5150, 20100,
+                                        static_cast<Int16>(-20000 + 10 * k), 5150, 1, 1});
+             return p;
+         }, nullptr, vb::err::Subscript, true, true},
+        {"storey 1's first wall", [] {
+             fixtures::Plan p = boxHouse();
+             p.storeys[0].walls[0].kabeCode = Damaged;
+             return p;
+         }, nullptr, vb::err::Overflow, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        startAfresh();
+        // The plan opened before has a roof: none of it may stay beside this one's walls.
+        shared().PlanNo = appdir::samplePlans().front().entry.planNo;
+        PlanLoad([](std::int32_t) { return vb::answer::Leave; });
+        ASSERT_GT(shared().YaneDataCnt, 2);
+
+        const fixtures::Plan plan = c.plan();
+        Records m1 = fixtures::m1Records(plan), m2 = fixtures::m2Records(plan);
+        if (c.damageFiles) c.damageFiles(m1, m2);
+        fixtures::writeRecords(shared().DataPath(1) + "P1.M1", m1);
+        fixtures::writeRecords(shared().DataPath(1) + "P1.M2", m2);
+        shared().PlanNo = "P1";
+        loadErrors.clear();
+        PlanLoad([&](std::int32_t number) {
+            loadErrors.push_back(number);
+            return vb::answer::Leave;
+        });
+        ASSERT_EQ(loadErrors, std::vector<int>{c.error}) << "the opening's load reports it";
+        ASSERT_GT(shared().KaiTaka(9), 0);
+
+        if (!c.model) {
+            EXPECT_EQ(buildOnce(), c.error);
+            EXPECT_TRUE(reloadErrors.empty()) << "the build's own handler reports it";
+            EXPECT_FALSE(build->BildFrame);
+            continue;
+        }
+        ASSERT_EQ(buildOnce(), 0);
+        EXPECT_EQ(reloadErrors, std::vector<int>{c.error}) << "the build reports it once";
+        ASSERT_TRUE(build->BildFrame);
+        EXPECT_GT(visual(1).faceCount(), 0) << "storey 1 stands";
+        EXPECT_EQ(visual(2).faceCount() > 0, c.roof);
+        std::vector<std::vector<std::array<long, 3>>> first;
+        for (int v = 0; v < 4; ++v) first.push_back(sortedCorners(visual(v)));
+
+        ASSERT_EQ(buildOnce(), 0) << "a rebuild";
+        EXPECT_EQ(reloadErrors, (std::vector<int>{c.error, c.error}));
+        for (int v = 0; v < 4; ++v) EXPECT_EQ(sortedCorners(visual(v)), first[static_cast<std::size_t>(v)]) << v;
+    }
+}
 
 TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
     const std::vector<fixtures::Plan> valid = validPlans();
@@ -176,6 +300,8 @@ TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
         ++outcomes[number];
         if (number != 0) {
             EXPECT_TRUE(buildErrors.count(number)) << "error " << number;
+            // A plan that loads anything is built from what loaded: the re-read never ends its build.
+            if (readBeforeFailing) EXPECT_EQ(reReadFailure(), 0) << "error " << number;
             // Retry in the error box builds again from the stored plan and fails alike.
             EXPECT_EQ(buildOnce(), number);
             continue;

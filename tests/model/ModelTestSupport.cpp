@@ -54,7 +54,12 @@ void ModelTest::SetUp() {
     createPlanTables(s);
     fillTextureTable(s);
     setDefaultDataFolder(s);
-    build = std::make_unique<ModelBuild>(window, window, progress);
+    loadErrors.clear();
+    reloadErrors.clear();
+    build = std::make_unique<ModelBuild>(window, window, progress, [this](std::int32_t number) {
+        reloadErrors.push_back(number);
+        return vb::answer::Leave;
+    });
 }
 
 void ModelTest::TearDown() {

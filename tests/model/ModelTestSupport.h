@@ -59,6 +59,8 @@ protected:
     RecordingProgress progress;
     std::unique_ptr<ModelBuild> build;
     std::vector<int> loadErrors;
+    // The failures the build's re-reads of the plan reported, each answered OK.
+    std::vector<int> reloadErrors;
 };
 
 // The sample plan of that number.

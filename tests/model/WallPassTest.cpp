@@ -36,6 +36,14 @@ float topOf(const rm::MeshBuilder& mesh) {
     return top;
 }
 
+// The lowest point; the ground when nothing stands.
+float bottomOf(const rm::MeshBuilder& mesh) {
+    if (mesh.vertexCount() == 0) return 0;
+    float bottom = 1e9f;
+    for (int i = 0; i < mesh.vertexCount(); ++i) bottom = std::min(bottom, mesh.vertex(i).y);
+    return bottom;
+}
+
 struct CodeCase {
     Int16 kabeCode;
     bool builds;
@@ -229,6 +237,7 @@ TEST_P(FoundationUnderOpenings, IsLoweredWhereTheFittingReachesBelowTheFloor) {
     shared().SetVal(5) = 0;
     buildPlan(plan);
     EXPECT_NEAR(topOf(visual(1)), c.blockMm * 96 / 1820 / 10, 1e-4);
+    EXPECT_GE(bottomOf(visual(1)), 0) << "no block reaches below the ground";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FoundationUnderOpenings,
@@ -236,7 +245,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, FoundationUnderOpenings,
                                            OpeningFoundation{44, -2000, 2000, 500},  // interior: no code 44
                                            OpeningFoundation{0, 0, 0, 500},          // 1800 mm from the floor
                                            OpeningFoundation{1, 2200, 2000, 300},    // 200 mm below the floor
-                                           OpeningFoundation{1, 2500, 2000, 0}));    // down to the ground: no block
+                                           OpeningFoundation{1, 2500, 2000, 0},      // down to the ground: no block
+                                           OpeningFoundation{1, 2700, 2000, 0}));    // deeper still: no block
+
+// In pillar mode the foundation is a lower block with a sill of the pillar
+// colour on it; where the foundation is lower than the sill is high, the lower
+// block is left out rather than turned inside out below the ground.
+TEST_F(WallPass, NoFoundationBlockHasANegativeHeight) {
+    shared().SetVal(13) = 0;
+    shared().SetVal(14) = 1;
+    shared().TexOn(6) = 0;  // the foundation's faces grey, the sill's in the pillar colour
+    const double sill = 2 * (105 * 0.5 * 96 / 1820 - 0.5) / 10;  // the sill's height, scene units
+    for (const Int16 foundMm : {0, 50, 85, 100, 500}) {
+        SCOPED_TRACE(foundMm);
+        fixtures::Plan plan;
+        plan.foundHeight = foundMm;
+        plan.storeys.resize(1);
+        plan.storeys[0].walls = {{0, 0, 1920, 0, 1}};
+        buildPlan(plan);
+        const double floor = foundMm * 96.0 / 1820 / 10;
+        // The lowest corner of the foundation's grey faces.
+        const rm::MeshData& mesh = visual(1).data();
+        float lowestGrey = 1e9f;
+        for (const rm::FaceRecord& f : mesh.faces) {
+            if (std::fabs(f.color.red - 0.7f) > 1.0f / 255 || std::fabs(f.color.blue - 0.7f) > 1.0f / 255) continue;
+            for (std::uint32_t k = f.firstCorner; k < f.firstCorner + f.cornerCount; ++k)
+                lowestGrey = std::min(lowestGrey, mesh.vertices[mesh.corners[k].vertex].y);
+        }
+        if (floor > sill) {
+            EXPECT_NEAR(lowestGrey, 0, 1e-4) << "the lower block stands on the ground";
+        } else {
+            EXPECT_EQ(lowestGrey, 1e9f) << "no lower block";
+        }
+    }
+}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ protected:
     }
     RootScene scene;
     std::shared_ptr<rm::MeshBuilder> MBuild, MGroup;
-    roof::RoofBuildTarget target{scene, MBuild, MGroup, 1.5f, -2.5f, progress};
+    roof::RoofBuildTarget target{scene, MBuild, MGroup, 1.5f, -2.5f, progress, recordReloadError};
     roof::RoofMeshBuilder builder{target};
 
     static std::vector<std::vector<int>> facesOf(const rm::MeshBuilder& mb) {

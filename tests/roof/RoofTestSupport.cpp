@@ -60,6 +60,7 @@ void RoofTest::SetUp() {
                  .string();
     std::filesystem::create_directories(folder);
     meshes = RecordingMeshes{};
+    reloadErrors.clear();
     progress = RecordingProgress{};
     startWithDefaults(folder, "P1");
 }
@@ -75,7 +76,7 @@ void RoofTest::writePlan(const fixtures::Plan& plan) { fixtures::writePlan(folde
 void RoofTest::build(const fixtures::Plan& plan) {
     writePlan(plan);
     roof::redimRoofTables(static_cast<int>(plan.storeys.size()), roof::EdgesBeforeRoofBuild);
-    roof::Yane(progress, meshes);
+    roof::Yane(progress, meshes, recordReloadError);
 }
 
 std::vector<RoofPiece> RoofTest::pieces(int storey) const {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "PlanWriter.h"
+#include "platform/vb/Steps.h"
 #include "roof/RoofGeometry.h"
 #include "roof/RoofMeshes.h"
 #include "shell/BuildProgress.h"
@@ -85,6 +87,12 @@ protected:
     std::string folder;
     RecordingMeshes meshes;
     RecordingProgress progress;
+    // The failures the roof builder's re-read of the plan reported, each answered OK.
+    std::vector<std::int32_t> reloadErrors;
+    vb::ErrorAsker recordReloadError = [this](std::int32_t number) {
+        reloadErrors.push_back(number);
+        return vb::answer::Leave;
+    };
 };
 
 RoofPiece quad(RoofPoint a, RoofPoint b, RoofPoint c, RoofPoint d);

@@ -236,59 +236,81 @@ TEST_F(RoofBuilder, OneRoofLineStopsAfterTheWallCleanUp) {
     EXPECT_EQ(shared().ElmNo, 3);
 }
 
-TEST_F(RoofBuilder, FailedReReadEndsTheBuild) {
-    fixtures::Plan p = emptyPlan();
-    addGable(p);
-    p.storeys[0].walls = {{0, 0, 100, 0, -32768}};  // its absolute value overflows in the loader
-    writePlan(p);
-    roof::redimRoofTables(1, 50);
-    EXPECT_EQ(errorOf([&] { roof::Yane(progress, meshes); }), vb::err::Overflow);
+// A re-read that fails before it has taken any item of the plan ends the
+// build with its error, which the build's own handler reports.
+TEST_F(RoofBuilder, ReReadThatTakesNothingEndsTheBuild) {
+    {
+        SCOPED_TRACE("the first wall damaged");
+        fixtures::Plan p = emptyPlan();
+        addGable(p);
+        p.storeys[0].walls = {{0, 0, 100, 0, -32768}};  // its absolute value overflows in the loader
+        writePlan(p);
+        roof::redimRoofTables(1, 50);
+        EXPECT_EQ(errorOf([&] { roof::Yane(progress, meshes, recordReloadError); }), vb::err::Overflow);
+    }
+    {
+        SCOPED_TRACE("no wall, and a roof file that cannot be opened");
+        fixtures::Plan p = emptyPlan();
+        addGable(p);
+        writePlan(p);
+        // A link to itself: the file is there but cannot be opened.
+        const std::filesystem::path roofFile = std::filesystem::path(folder) / "P1.M2";
+        std::filesystem::remove(roofFile);
+        std::filesystem::create_symlink(roofFile.filename(), roofFile);
+        roof::redimRoofTables(1, 50);
+        EXPECT_EQ(errorOf([&] { roof::Yane(progress, meshes, recordReloadError); }), vb::err::DeviceIo);
+    }
+    EXPECT_TRUE(reloadErrors.empty()) << "the re-read itself asks nothing then";
     EXPECT_EQ(meshes.groups, 0);
 }
 
-TEST_F(RoofBuilder, ReReadThatCannotOpenTheRoofFileEndsTheBuild) {
-    fixtures::Plan p = emptyPlan();
-    addGable(p);
-    writePlan(p);
-    // A link to itself: the file is there but cannot be opened.
-    const std::filesystem::path roofFile = std::filesystem::path(folder) / "P1.M2";
-    std::filesystem::remove(roofFile);
-    std::filesystem::create_symlink(roofFile.filename(), roofFile);
-    roof::redimRoofTables(1, 50);
-    EXPECT_EQ(errorOf([&] { roof::Yane(progress, meshes); }), vb::err::DeviceIo);
-    EXPECT_EQ(meshes.groups, 0);
-}
-
-// A plan with more items than a table holds: the re-read keeps the items up to
-// the capacity, as the first load of the plan did, and the build goes on.
-TEST_F(RoofBuilder, ReReadCutShortByAFullTableGoesOn) {
+// A re-read cut short after it has taken items reports its failure and keeps
+// what it read, as the first load of the plan did, and the build goes on.
+TEST_F(RoofBuilder, ReReadCutShortReportsAndGoesOnWithWhatItRead) {
     const auto line = [](int k) {  // a lone roof line far off, of a kind that gives no edge
         const auto y = static_cast<Int16>(-20000 + 10 * k);
         return fixtures::RoofLine{20000, y, 5150, 20100, y, 5150, 1, 1};
     };
+    const auto wall = [](int k) {
+        const auto y = static_cast<Int16>(k);
+        return fixtures::Wall{0, y, 100, y, 1};
+    };
     struct C {
         const char* name;
         int walls, roofLinesBefore, roofLinesAfter;
+        Int16 wallAfter, roofEnd;  // the code of one wall after the others; the roof section's end (0: as written)
+        std::int32_t error;
         vb::Integer kabeCnt, yaneDataCnt, pieceCount;
     };
     const C cases[] = {
         // 492 lines, the gable's 8 and one line more: the gable is in the first 500.
-        {"501 roof lines", 0, 492, 1, 1, 501, 2},
+        {"501 roof lines", 0, 492, 1, 0, 0, vb::err::Subscript, 1, 501, 2},
         // The roof lines are not read after a full wall table, so no roof is built.
-        {"3011 walls on one storey", 3011, 0, 0, 3011, 1, 0},
+        {"3011 walls on one storey", 3011, 0, 0, 0, 0, vb::err::Subscript, 3011, 1, 0},
+        // Nor after a damaged wall: the walls before it stay.
+        {"a damaged wall after two", 2, 0, 0, -32768, 0, vb::err::Overflow, 3, 1, 0},
+        // A roof section end that overflows once the first record is read: the
+        // gable's lines stand in that record.
+        {"a damaged roof section end", 1, 0, 0, 0, -32768, vb::err::Overflow, 2, 9, 2},
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         fixtures::Plan p = emptyPlan();
-        for (int k = 0; k < c.walls; ++k) {
-            const auto y = static_cast<Int16>(k);
-            p.storeys[0].walls.push_back({0, y, 100, y, 1});
-        }
+        for (int k = 0; k < c.walls; ++k) p.storeys[0].walls.push_back(wall(k));
+        if (c.wallAfter != 0) p.storeys[0].walls.push_back({0, 500, 100, 500, c.wallAfter});
         for (int k = 0; k < c.roofLinesBefore; ++k) p.roofLines.push_back(line(k));
         addGable(p);
         for (int k = 0; k < c.roofLinesAfter; ++k) p.roofLines.push_back(line(c.roofLinesBefore + k));
-        EXPECT_NO_THROW(build(p));
+        writePlan(p);
+        if (c.roofEnd != 0) {
+            std::vector<fixtures::Record> roof = fixtures::m2Records(p);
+            roof[0].items[0][1] = c.roofEnd;
+            fixtures::writeRecords(folder + "/P1.M2", roof);
+        }
+        roof::redimRoofTables(1, roof::EdgesBeforeRoofBuild);
+        EXPECT_NO_THROW(roof::Yane(progress, meshes, recordReloadError));
+        EXPECT_EQ(reloadErrors, std::vector<std::int32_t>{c.error});
         EXPECT_EQ(shared().KabeCnt(1), c.kabeCnt);
         EXPECT_EQ(shared().YaneDataCnt, c.yaneDataCnt);
         EXPECT_EQ(shared().YaneMenCnt(1), c.pieceCount);
@@ -306,7 +328,7 @@ TEST_F(RoofBuilder, RunningTwiceGivesTheSameTables) {
     const auto firstEdges = edges();
     const vb::Integer firstWall = shared().KabeTbl(1, 1, 2);
     roof::redimRoofTables(1, 50);
-    roof::Yane(progress, meshes);
+    roof::Yane(progress, meshes, recordReloadError);
     EXPECT_EQ(pieces(), firstPieces);
     EXPECT_EQ(edges(), firstEdges);
     EXPECT_EQ(shared().KabeTbl(1, 1, 2), firstWall);

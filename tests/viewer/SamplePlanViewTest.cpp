@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <cmath>
 
 #include "ModalScript.h"
+#include "PlanWriter.h"
 #include "ProgramFixture.h"
 #include "platform/rm/Frame.h"
 #include "shell/Shared.h"
@@ -98,4 +100,57 @@ TEST_F(SamplePlanViewTest, ARebuildKeepsTheSavedViewOnlyWhileItsBoxIsTicked) {
     EXPECT_NEAR(place.y, startPlace.y, 1e-4f);
     EXPECT_NEAR(place.z, startPlace.z, 1e-4f);
     EXPECT_EQ(shared().DspPosFlg, 0);
+}
+
+// A plan whose storey 2 holds a good room and then a damaged one (its kind
+// cannot have its size taken in 16 bits): the opening's load and each build
+// show the error box once, and the house read before the damage is shown,
+// on a rebuild too.
+TEST_F(SamplePlanViewTest, APlanWithADamagedItemShowsItsHouseAfterTheBoxes) {
+    using fixtures::Int16;
+    fixtures::Plan plan;
+    plan.storeys.resize(2);
+    for (fixtures::Storey& st : plan.storeys) {
+        st.walls = {{0, 0, 1920, 0, 1}, {1920, 0, 1920, 1920, 1}, {1920, 1920, 0, 1920, 4, 11, 1100, 2000},
+                    {0, 1920, 0, 0, 1}};
+        st.rooms = {{0, 0, 1920, 1920, 1}};
+    }
+    plan.storeys[1].rooms.push_back({0, 0, 960, 960, static_cast<Int16>(-32768)});
+    fixtures::writePlan(dataDir().toStdString(), "DAMAGE", plan);
+    shared().DataPath(1) = dataDir().toStdString() + "/";
+    shared().PlanNo = "DAMAGE";
+
+    const auto expectOverflowBox = [](const ModalScript::Seen& seen) {
+        EXPECT_EQ(seen.title, QStringLiteral("エラー確認"));
+        EXPECT_TRUE(seen.text.endsWith(QStringLiteral("エラーコード =  6"))) << seen.text.toStdString();
+    };
+    ModalScript::Seen loaded, built;
+    {
+        ModalScript script;
+        script.answer(QMessageBox::Ok, &loaded).click(Start).answer(QMessageBox::Ok, &built);
+        window_->CGget();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.unexpected(), 0);
+    }
+    expectOverflowBox(loaded);
+    expectOverflowBox(built);
+    ASSERT_NE(view(), nullptr);
+    ASSERT_TRUE(view()->build().BildFrame);
+    const auto structure = [this] { return view()->build().BildFrame->visuals().at(1)->faceCount(); };
+    const int faces = structure();
+    EXPECT_GT(faces, 0);
+    EXPECT_EQ(shared().CgMode, 1);
+    EXPECT_EQ(shared().HeyaCnt(2), 2) << "the good room of storey 2 is read";
+
+    ModalScript::Seen rebuilt;
+    {
+        ModalScript script;
+        script.click(Start).answer(QMessageBox::Ok, &rebuilt);
+        window_->findChild<Form3dmenu*>()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(script.unexpected(), 0);
+    }
+    expectOverflowBox(rebuilt);
+    EXPECT_EQ(structure(), faces);
+    EXPECT_EQ(shared().CgMode, 1);
 }
