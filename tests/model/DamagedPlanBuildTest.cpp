@@ -301,7 +301,9 @@ TEST_F(DamagedPlanBuild, EveryPlanEndsInAModelOrAnErrorNumber) {
         if (number != 0) {
             EXPECT_TRUE(buildErrors.count(number)) << "error " << number;
             // A plan that loads anything is built from what loaded: the re-read never ends its build.
-            if (readBeforeFailing) EXPECT_EQ(reReadFailure(), 0) << "error " << number;
+            if (readBeforeFailing) {
+                EXPECT_EQ(reReadFailure(), 0) << "error " << number;
+            }
             // Retry in the error box builds again from the stored plan and fails alike.
             EXPECT_EQ(buildOnce(), number);
             continue;
