@@ -21,9 +21,10 @@ public:
     // bar at its stored range 0..100. While `stopRequested` answers true,
     // each progress step throws BuildStopped after the events have run.
     //
-    // A build makes far more steps a second than anyone can see: the window shows its lines and bar, and lets events run, only
-    // when a new phase has begun or a display frame has passed since it last
-    // did. In between a step only records its values.
+    // A build makes far more steps a second than anyone can see: the window
+    // shows its lines and bar, and lets events run, only when a new phase has
+    // begun or a display frame has passed since it last did. In between a
+    // step only records its values.
     explicit FormBild(QWidget* mainWindow, std::function<bool()> stopRequested = {});
 
     void setPhaseText(const std::string& text) override;
