@@ -20,7 +20,8 @@ public:
     virtual void setBarMin(float value) = 0;
     virtual void setBarMax(float value) = 0;
     virtual void setBarValue(float value) = 0;
-    // Lets pending window events run, so that the window repaints.
+    // Lets pending window events run, so that the window repaints. A window
+    // may pass over a call that comes too soon after the last to be seen.
     virtual void letEventsRun() = 0;
 };
 

@@ -19,6 +19,9 @@ constexpr std::int32_t InvalidPropertyValue = 380;
 // The bar's own integer steps: the single-precision range is spread over them.
 constexpr int BarSteps = 10000;
 
+// One frame of a 60 Hz display.
+constexpr qint64 FrameMs = 16;
+
 }  // namespace
 
 // A title bar with a close box but no minimise or maximise box; the close box
@@ -51,7 +54,7 @@ FormBild::FormBild(QWidget* mainWindow, std::function<bool()> stopRequested)
     bar_->setGeometry(ui::twipsRect(240, 960, 3495, 255));
     bar_->setRange(0, BarSteps);
     bar_->setTextVisible(false);
-    showBar();
+    showValues();
 
     // Centred over the main window.
     if (mainWindow) {
@@ -60,38 +63,47 @@ FormBild::FormBild(QWidget* mainWindow, std::function<bool()> stopRequested)
     }
 }
 
-void FormBild::setPhaseText(const std::string& text) { phase_->setText(QString::fromStdString(text)); }
+void FormBild::setPhaseText(const std::string& text) {
+    phaseText_ = text;
+    newPhase_ = true;
+}
 
-void FormBild::setCounterText(const std::string& text) { counter_->setText(QString::fromStdString(text)); }
+void FormBild::setCounterText(const std::string& text) { counterText_ = text; }
 
 void FormBild::setBarMin(float value) {
     if (!(value < max_)) throw vb::RuntimeError(InvalidPropertyValue);
     min_ = value;
     value_ = std::max(value_, min_);
-    showBar();
 }
 
 void FormBild::setBarMax(float value) {
     if (!(value > min_)) throw vb::RuntimeError(InvalidPropertyValue);
     max_ = value;
     value_ = std::min(value_, max_);
-    showBar();
 }
 
 void FormBild::setBarValue(float value) {
     if (!(value >= min_ && value <= max_)) throw vb::RuntimeError(InvalidPropertyValue);
     value_ = value;
-    showBar();
 }
 
 void FormBild::letEventsRun() {
-    QCoreApplication::processEvents();
+    if (newPhase_ || !sinceShown_.isValid() || sinceShown_.elapsed() >= FrameMs) {
+        showValues();
+        QCoreApplication::processEvents();
+        newPhase_ = false;
+        sinceShown_.start();
+    }
+    // The program may also have ended in events that the build let run
+    // elsewhere: every step asks.
     if (stopRequested_ && stopRequested_()) throw BuildStopped{};
 }
 
 void FormBild::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void FormBild::showBar() {
+void FormBild::showValues() {
+    phase_->setText(QString::fromStdString(phaseText_));
+    counter_->setText(QString::fromStdString(counterText_));
     const double share = (static_cast<double>(value_) - min_) / (static_cast<double>(max_) - min_);
     bar_->setValue(static_cast<int>(share * BarSteps + 0.5));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Program.h"
 #include "platform/ui/QtTexts.h"
+#include "platform/ui/ShowPlaced.h"
 #include "platform/ui/TextLocale.h"
 #include "platform/vb/Steps.h"
 #include "shell/CommandLine.h"
@@ -24,7 +25,9 @@ std::unique_ptr<MDIKForm> Main(ui::InstanceLock& instance, const ProgramStart& s
     if (!step([&] { createDisplaySettings(s); })) return nullptr;
     if (!step([&] {
             window = std::make_unique<MDIKForm>(start.openView, start.endProgram);
-            window->show();
+            // A plan on the command line is opened at once, in the size the
+            // window really got.
+            ui::showPlaced(*window);
         }))
         return window;
     if (!step([&] { createPlanTables(s); })) return window;

@@ -112,13 +112,18 @@ TEST_F(UnloadAndViewTest, AYesDuringABuildOrAMotionReleasesTheSceneOnlyOnceTheyH
 }
 
 TEST_F(UnloadAndViewTest, YesToTheExitDuringALongBuildStopsItAtItsNextStepAndEndsTheProgram) {
-    constexpr int Items = 1000000;
+    constexpr int Items = 10000000;
     int shown = 0;
+    int closedIn = 0;
     assemble = [&](ModelBuild& build) {
         boxModel(build);
         for (int i = 1; i <= Items; ++i) {
             // The user closes the main window while the build runs.
-            if (i == 10) QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
+            if (i == 10)
+                QTimer::singleShot(0, window_.get(), [&] {
+                    closedIn = shown + 1;
+                    window_->close();
+                });
             showItem(build.progress(), i, Items);
             shown = i;
         }
@@ -129,8 +134,9 @@ TEST_F(UnloadAndViewTest, YesToTheExitDuringALongBuildStopsItAtItsNextStepAndEnd
     EXPECT_TRUE(script.done());
     EXPECT_EQ(ended_, 1);
     // The step that let the closing run was the build's last.
-    EXPECT_GE(shown, 9);
-    EXPECT_LT(shown, 100);
+    EXPECT_GE(closedIn, 10);
+    EXPECT_EQ(shown, closedIn - 1);
+    EXPECT_LT(shown, Items);
     EXPECT_FALSE(window_->isVisible());
 
     // With the ended copy's lock gone, another copy starts.

@@ -18,6 +18,7 @@
 
 #include "ModalScript.h"
 #include "ProgramFixture.h"
+#include "ViewPlacement.h"
 #include "PlanWriter.h"
 #include "platform/ui/QtTexts.h"
 #include "platform/ui/Twips.h"
@@ -69,9 +70,7 @@ protected:
         s.PlanNo = "PLAN01";
         window_->CGget();
     }
-    QList<QMdiSubWindow*> children() const {
-        return window_->findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder);
-    }
+    QList<QMdiSubWindow*> children() const { return viewWindows(*window_); }
 };
 
 TEST_F(MainWindowTest, StartsWithItsDefaultsAndTheMenusOfNoView) {
@@ -163,18 +162,7 @@ TEST_F(MainWindowTest, ViewWindowsFillTheClientAreaWithinItsMarginsInBothStarts)
             start();
             openPlan01();
         }
-        const QList<QMdiSubWindow*> windows = children();
-        ASSERT_EQ(windows.size(), 2);
-        const QSize client = window_->findChild<QMdiArea*>()->viewport()->size();
-        const int margin = ui::twips(60);
-        EXPECT_EQ(windows[0]->widget()->objectName(), QStringLiteral("Form3d"));
-        EXPECT_EQ(windows[0]->geometry(),
-                  QRect(QPoint(ui::twips(1650), margin), QPoint(client.width() - margin, client.height() - margin) -
-                                                              QPoint(1, 1)));
-        EXPECT_EQ(windows[1]->widget()->objectName(), QStringLiteral("Form3dmenu"));
-        EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(margin, margin));
-        EXPECT_EQ(windows[1]->geometry().bottom(), client.height() - margin - 1);
-        EXPECT_TRUE(windows[0]->isVisible() && windows[1]->isVisible());
+        expectViewFillsTheClientArea(*window_);
         // The opener leaves the loaded plan and the first storey.
         EXPECT_EQ(shared().HeyaCnt(1), 2);
         EXPECT_EQ(shared().Kai, 1);
