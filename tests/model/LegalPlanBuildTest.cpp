@@ -57,7 +57,9 @@ void drawSettings(fixtures::LegalPlanDraw& draw) {
 
 class LegalPlanBuild : public ModelTest {
 protected:
-    // Builds the plan drawn from `seed`; answers the build's error number, 0 for a model.
+    // Builds the plan drawn from `seed`, and for some plans builds it again
+    // under other settings as the view's rebuild does; answers the first
+    // build error number, 0 for a model.
     std::int32_t buildDrawn(unsigned seed) {
         TearDown();
         SetUp();
@@ -68,6 +70,11 @@ protected:
         drawSettings(draw);
         try {
             buildPlan(plan);
+            if (draw.below(3) != 0) return 0;
+            drawSettings(draw);
+            shared().Kai = 1;
+            shared().ElmNo = 0;
+            aaa(*build);
         } catch (const vb::RuntimeError& e) {
             return e.number();
         }
