@@ -1,12 +1,13 @@
 // Random legal plans through the whole load and build, under display settings
 // the settings dialog can choose: every one must load and build without an
-// error, into a model of finite points. Each run draws other plans; the seed is
+// error, into a model whose points are finite and near the plan. Each run draws other plans; the seed is
 // printed, and MRN3D_LEGAL_SEED replays it (MRN3D_LEGAL_PLANS runs more or
 // fewer plans). Plan n of a run is drawn from the seed plus n, so a failing
 // plan is replayed alone with that seed and one plan.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,13 +30,54 @@ unsigned fromEnvironment(const char* name, unsigned fallback) {
     return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
-bool allFinite(const rm::Frame& model) {
-    for (const auto& visual : model.visuals())
-        for (int i = 0; i < visual->vertexCount(); ++i) {
-            const rm::Vector v = visual->vertex(i);
-            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+// The plan's extent in plan units and its highest point in millimetres: its
+// items, its roof lines and the top of its highest storey.
+struct Extent {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9, topMm = 0;
+    void take(double x, double y) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+};
+
+Extent extentOf(const fixtures::Plan& plan) {
+    Extent e;
+    for (const fixtures::Storey& s : plan.storeys) {
+        for (const fixtures::Wall& w : s.walls) e.take(w.x1, w.y1), e.take(w.x2, w.y2);
+        for (const fixtures::Symbol& k : s.symbols) e.take(k.x1, k.y1), e.take(k.x2, k.y2);
+        for (const fixtures::Room& r : s.rooms)
+            if (std::abs(r.heyaKind) <= 100) e.take(r.x1, r.y1), e.take(r.x2, r.y2);
+    }
+    for (const fixtures::RoofLine& l : plan.roofLines) {
+        e.take(l.x1, l.y1), e.take(l.x2, l.y2);
+        for (int code : {l.heightCode1, l.heightCode2}) e.topMm = std::max(e.topMm, (6150.0 - code) * plan.moduleLen / 960);
+    }
+    e.topMm = std::max(e.topMm, double(plan.foundHeight + plan.beamHeights[plan.storeys.size() - 1]));
+    return e;
+}
+
+// Every vertex of the structure, the roofs and the fittings is a finite point
+// near the plan: within its extent and the reach of a storm-shutter case
+// beside an opening (up to the opening's length), from just under the ground to
+// a module above its highest point. A gross fault of a builder shows as a point
+// beyond. Answers the first such point, empty when there is none.
+std::string strayPoint(const ModelBuild& build, const fixtures::Plan& plan) {
+    const Extent e = extentOf(plan);
+    constexpr double Module = 9.6;  // scene units
+    constexpr double Reach = 3 * Module, Below = 2;
+    const double top = e.topMm * 96 / plan.moduleLen / 10 + Module;
+    const auto& visuals = build.BildFrame->visuals();
+    for (std::size_t n = 1; n < visuals.size(); ++n)
+        for (int i = 0; i < visuals[n]->vertexCount(); ++i) {
+            const rm::Vector v = visuals[n]->vertex(i);
+            const double x = v.x + build.OrgX, y = -(v.z + build.OrgZ);  // plan units / 100
+            const bool near = x >= e.x0 / 100 - Reach && x <= e.x1 / 100 + Reach && y >= e.y0 / 100 - Reach &&
+                              y <= e.y1 / 100 + Reach && v.y >= -Below && v.y <= top;
+            if (near) continue;  // false for a point that is not finite, too
+            return "visual " + std::to_string(n) + " vertex " + std::to_string(i) + " at (" + std::to_string(v.x) +
+                   ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
         }
-    return true;
+    return {};
 }
 
 // What the settings dialog can choose: roofs and storeys shown or not, ceilings,
@@ -66,7 +108,7 @@ protected:
         window.rect = {0, 0, 80, 60};  // a small picture: the render is seen, not looked at
         loadErrors.clear();
         fixtures::LegalPlanDraw draw(seed);
-        const fixtures::Plan plan = draw.plan();
+        plan = draw.plan();
         drawSettings(draw);
         try {
             buildPlan(plan);
@@ -80,6 +122,8 @@ protected:
         }
         return 0;
     }
+
+    fixtures::Plan plan;
 };
 
 TEST_F(LegalPlanBuild, EveryLegalPlanBuildsWithoutAnError) {
@@ -91,13 +135,14 @@ TEST_F(LegalPlanBuild, EveryLegalPlanBuildsWithoutAnError) {
     for (unsigned n = 0; n < plans; ++n) {
         const unsigned planSeed = seed + n;
         const std::int32_t number = buildDrawn(planSeed);
-        const bool model = number == 0 && build->BildFrame && build->BildFrame->visuals().size() == 4 &&
-                           allFinite(*build->BildFrame);
-        if (loadErrors.empty() && model) continue;
+        std::string fault;
+        if (!loadErrors.empty()) fault = std::to_string(loadErrors.size()) + " load errors";
+        else if (number != 0) fault = "build error " + std::to_string(number);
+        else if (!build->BildFrame || build->BildFrame->visuals().size() != 4) fault = "no model";
+        else fault = strayPoint(*build, plan);
+        if (fault.empty()) continue;
         // A few failures are told in full; the rest only counted.
-        if (++failures <= 10)
-            ADD_FAILURE() << "plan of seed " << planSeed << ": build error " << number << ", "
-                          << loadErrors.size() << " load errors" << (number == 0 && !model ? ", no whole model" : "");
+        if (++failures <= 10) ADD_FAILURE() << "plan of seed " << planSeed << ": " << fault;
     }
     EXPECT_EQ(failures, 0) << "of " << plans << " plans from seed " << seed;
 }
