@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "LegalPlan.h"
 #include "ModelTestSupport.h"
@@ -99,24 +101,31 @@ void drawSettings(fixtures::LegalPlanDraw& draw) {
 
 class LegalPlanBuild : public ModelTest {
 protected:
-    // Builds the plan drawn from `seed`, and for some plans builds it again
-    // under other settings as the view's rebuild does; answers the first
-    // build error number, 0 for a model.
+    // Builds the plan drawn from `seed`, and for some plans builds it again as
+    // the view's rebuild does, under other settings or under the same, when the
+    // model must come out as before; answers the first build error number, 0
+    // for a model.
     std::int32_t buildDrawn(unsigned seed) {
         TearDown();
         SetUp();
         window.rect = {0, 0, 80, 60};  // a small picture: the render is seen, not looked at
         loadErrors.clear();
+        rebuiltAlike = true;
         fixtures::LegalPlanDraw draw(seed);
         plan = draw.plan();
         drawSettings(draw);
         try {
             buildPlan(plan);
-            if (draw.below(3) != 0) return 0;
-            drawSettings(draw);
-            shared().Kai = 1;
-            shared().ElmNo = 0;
-            aaa(*build);
+            switch (draw.below(4)) {
+            case 0: drawSettings(draw); rebuild(); break;
+            case 1: {
+                const std::vector<Corners> first = shapes();
+                rebuild();
+                rebuiltAlike = shapes() == first;
+                break;
+            }
+            default: break;
+            }
         } catch (const vb::RuntimeError& e) {
             return e.number();
         }
@@ -124,6 +133,20 @@ protected:
     }
 
     fixtures::Plan plan;
+    bool rebuiltAlike = true;
+
+private:
+    using Corners = std::vector<std::array<long, 3>>;
+    void rebuild() {
+        shared().Kai = 1;
+        shared().ElmNo = 0;
+        aaa(*build);
+    }
+    std::vector<Corners> shapes() const {
+        std::vector<Corners> all;
+        for (int i = 0; i < 4; ++i) all.push_back(sortedCorners(visual(i)));
+        return all;
+    }
 };
 
 TEST_F(LegalPlanBuild, EveryLegalPlanBuildsWithoutAnError) {
@@ -139,6 +162,7 @@ TEST_F(LegalPlanBuild, EveryLegalPlanBuildsWithoutAnError) {
         if (!loadErrors.empty()) fault = std::to_string(loadErrors.size()) + " load errors";
         else if (number != 0) fault = "build error " + std::to_string(number);
         else if (!build->BildFrame || build->BildFrame->visuals().size() != 4) fault = "no model";
+        else if (!rebuiltAlike) fault = "a rebuild under the same settings gives another model";
         else fault = strayPoint(*build, plan);
         if (fault.empty()) continue;
         // A few failures are told in full; the rest only counted.
