@@ -52,7 +52,8 @@ Extent extentOf(const fixtures::Plan& plan) {
     }
     for (const fixtures::RoofLine& l : plan.roofLines) {
         e.take(l.x1, l.y1), e.take(l.x2, l.y2);
-        for (int code : {l.heightCode1, l.heightCode2}) e.topMm = std::max(e.topMm, (6150.0 - code) * plan.moduleLen / 960);
+        for (int code : {l.heightCode1, l.heightCode2})
+            e.topMm = std::max(e.topMm, (6150.0 - code) * plan.moduleLen / 960);
     }
     e.topMm = std::max(e.topMm, double(plan.foundHeight + plan.beamHeights[plan.storeys.size() - 1]));
     return e;
@@ -95,7 +96,8 @@ void drawSettings(fixtures::LegalPlanDraw& draw) {
     s.SetVal(14) = wallMode ? 0 : 1;
     for (int row = 0; row < 12; ++row) {
         if (draw.below(4) != 0) continue;
-        for (int channel = 0; channel < 3; ++channel) s.ColTbl(row, channel) = static_cast<float>(draw.below(256)) / 255;
+        for (int channel = 0; channel < 3; ++channel)
+            s.ColTbl(row, channel) = static_cast<float>(draw.below(256)) / 255;
     }
 }
 
@@ -117,7 +119,10 @@ protected:
         try {
             buildPlan(plan);
             switch (draw.below(4)) {
-            case 0: drawSettings(draw); rebuild(); break;
+            case 0:
+                drawSettings(draw);
+                rebuild();
+                break;
             case 1: {
                 const std::vector<Corners> first = shapes();
                 rebuild();
@@ -159,11 +164,16 @@ TEST_F(LegalPlanBuild, EveryLegalPlanBuildsWithoutAnError) {
         const unsigned planSeed = seed + n;
         const std::int32_t number = buildDrawn(planSeed);
         std::string fault;
-        if (!loadErrors.empty()) fault = std::to_string(loadErrors.size()) + " load errors";
-        else if (number != 0) fault = "build error " + std::to_string(number);
-        else if (!build->BildFrame || build->BildFrame->visuals().size() != 4) fault = "no model";
-        else if (!rebuiltAlike) fault = "a rebuild under the same settings gives another model";
-        else fault = strayPoint(*build, plan);
+        if (!loadErrors.empty())
+            fault = std::to_string(loadErrors.size()) + " load errors";
+        else if (number != 0)
+            fault = "build error " + std::to_string(number);
+        else if (!build->BildFrame || build->BildFrame->visuals().size() != 4)
+            fault = "no model";
+        else if (!rebuiltAlike)
+            fault = "a rebuild under the same settings gives another model";
+        else
+            fault = strayPoint(*build, plan);
         if (fault.empty()) continue;
         // A few failures are told in full; the rest only counted.
         if (++failures <= 10) ADD_FAILURE() << "plan of seed " << planSeed << ": " << fault;
