@@ -103,9 +103,10 @@ void drawSettings(fixtures::LegalPlanDraw& draw) {
 
 class LegalPlanBuild : public ModelTest {
 protected:
-    // Builds the plan drawn from `seed`, and for some plans builds it again as
-    // the view's rebuild does, under other settings or under the same, when the
-    // model must come out as before; answers the first build error number, 0
+    // Builds the plan drawn from `seed`, and for some plans builds it again:
+    // as the view's rebuild does, under other settings or under the same, or
+    // loaded anew after another plan was shown; under the same settings the
+    // model must come out as before. Answers the first build error number, 0
     // for a model.
     std::int32_t buildDrawn(unsigned seed) {
         TearDown();
@@ -126,6 +127,13 @@ protected:
             case 1: {
                 const std::vector<Corners> first = shapes();
                 rebuild();
+                rebuiltAlike = shapes() == first;
+                break;
+            }
+            case 2: {
+                const std::vector<Corners> first = shapes();
+                buildPlan(fixtures::LegalPlanDraw(seed ^ 0x5A5A5A5Au).plan());
+                buildPlan(plan);
                 rebuiltAlike = shapes() == first;
                 break;
             }
@@ -171,7 +179,7 @@ TEST_F(LegalPlanBuild, EveryLegalPlanBuildsWithoutAnError) {
         else if (!build->BildFrame || build->BildFrame->visuals().size() != 4)
             fault = "no model";
         else if (!rebuiltAlike)
-            fault = "a rebuild under the same settings gives another model";
+            fault = "built again under the same settings, it gives another model";
         else
             fault = strayPoint(*build, plan);
         if (fault.empty()) continue;
