@@ -100,11 +100,6 @@ PlanBytes damagedPlan(fixtures::PlanDamage& damage, const fixtures::Plan& source
     }
 }
 
-unsigned fromEnvironment(const char* name, unsigned fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
 // Every vertex of the model is a finite point.
 bool allFinite(const rm::Frame& model) {
     for (const auto& visual : model.visuals())
@@ -133,14 +128,7 @@ protected:
             return damage.below(2) ? vb::answer::Ignore : vb::answer::Leave;
         });
 
-        // What the settings dialog can choose: roofs, storeys and element kinds
-        // shown or not, walls or pillars, the upper limit, glass opacities.
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 17, 18}) s.SetVal(i) = damage.below(6) != 0;
-        for (int i : {10, 15}) s.SetVal(i) = damage.below(2);
-        for (int i : {16, 19}) s.SetVal(i) = damage.below(11);
-        const bool wallMode = damage.below(4) != 0;
-        s.SetVal(13) = wallMode ? 1 : 0;
-        s.SetVal(14) = wallMode ? 0 : 1;
+        drawDialogSwitches(damage);
         return buildOnce();
     }
 

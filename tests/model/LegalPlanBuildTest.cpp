@@ -27,11 +27,6 @@ namespace {
 
 using namespace modeltest;
 
-unsigned fromEnvironment(const char* name, unsigned fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
 // The plan's extent in plan units and its highest point in millimetres: its
 // items, its roof lines and the top of its highest storey.
 struct Extent {
@@ -87,13 +82,8 @@ std::string strayPoint(const ModelBuild& build, const fixtures::Plan& plan) {
 // fittings, shutters and furniture, walls or pillars, the upper limit, the glass
 // opacities and colours in steps of 1/255.
 void drawSettings(fixtures::LegalPlanDraw& draw) {
+    drawDialogSwitches(draw);
     Shared& s = shared();
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 17, 18}) s.SetVal(i) = draw.below(6) != 0;
-    for (int i : {10, 15}) s.SetVal(i) = draw.below(2);
-    for (int i : {16, 19}) s.SetVal(i) = draw.below(11);
-    const bool wallMode = draw.below(4) != 0;
-    s.SetVal(13) = wallMode ? 1 : 0;
-    s.SetVal(14) = wallMode ? 0 : 1;
     for (int row = 0; row < 12; ++row) {
         if (draw.below(4) != 0) continue;
         for (int channel = 0; channel < 3; ++channel)

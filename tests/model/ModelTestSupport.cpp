@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -137,6 +138,11 @@ std::set<long> heightsOf(const rm::MeshBuilder& mesh) {
     std::set<long> heights;
     for (int i = 0; i < mesh.vertexCount(); ++i) heights.insert(std::lround(mesh.vertex(i).y * 1000));
     return heights;
+}
+
+unsigned fromEnvironment(const char* name, unsigned fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
 }
 
 }  // namespace modeltest

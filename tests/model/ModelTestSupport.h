@@ -17,6 +17,7 @@
 #include "SamplePlans.h"
 #include "scene/ModelBuild.h"
 #include "shell/BuildProgress.h"
+#include "shell/Shared.h"
 
 namespace modeltest {
 
@@ -75,5 +76,23 @@ std::vector<std::array<long, 3>> sortedCorners(const rm::MeshBuilder& mesh);
 
 // The heights of the mesh's corners, rounded to a thousandth of a scene unit.
 std::set<long> heightsOf(const rm::MeshBuilder& mesh);
+
+// A whole number from the environment variable `name`, or `fallback` when unset:
+// how a randomised test is replayed from a seed or widened.
+unsigned fromEnvironment(const char* name, unsigned fallback);
+
+// Draws the switches the settings dialog can set: roofs, storeys and element
+// kinds shown or not, walls or pillars, the upper limit, the glass opacities.
+// `draw.below(n)` answers a whole number from 0 to n - 1.
+template <class Draw>
+void drawDialogSwitches(Draw& draw) {
+    Shared& s = shared();
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 17, 18}) s.SetVal(i) = draw.below(6) != 0;
+    for (int i : {10, 15}) s.SetVal(i) = draw.below(2);
+    for (int i : {16, 19}) s.SetVal(i) = draw.below(11);
+    const bool wallMode = draw.below(4) != 0;
+    s.SetVal(13) = wallMode ? 1 : 0;
+    s.SetVal(14) = wallMode ? 0 : 1;
+}
 
 }  // namespace modeltest
