@@ -129,7 +129,8 @@ void Form3dmenu::startMotion(vb::Integer code, Member member) {
     }
     s.IdoKbn = code;
     (view_.data()->*member)();
-    const ViewBusy busy(main_);
+    // "閉じる" stays usable during the motion: it stops the loop and closes.
+    const ViewHold hold(main_);
     view_->bbb();
 }
 
