@@ -50,6 +50,9 @@ MDIKForm::MDIKForm(ViewOpener openView, std::function<void()> endProgram)
 
     mdiArea_ = new QMdiArea;
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+    // Child windows that reach beyond a small client area stay reachable.
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
