@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <variant>
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -52,7 +54,9 @@ formBrowser::formBrowser(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
         const char* caption;
         const char* key;
         const char* tip;
-        QStyle::StandardPixmap image;
+        // The style has no fitting picture for home and print: those come from
+        // the desktop's icon theme, and without one the button shows its caption alone.
+        std::variant<QStyle::StandardPixmap, const char*> image;
     };
     const Button buttons[] = {
         {"閉じる", "削除", "閉じる", QStyle::SP_DialogCloseButton},
@@ -60,12 +64,16 @@ formBrowser::formBrowser(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
         {" 進　む ", "進む", "進む", QStyle::SP_ArrowForward},
         {" 中　止 ", "Stop", "中止", QStyle::SP_BrowserStop},
         {" 更　新 ", "Refresh", "更新", QStyle::SP_BrowserReload},
-        {" ホーム ", "Home", "MOKURENのホームページ", QStyle::SP_DirHomeIcon},
+        {" ホーム ", "Home", "MOKURENのホームページ", "go-home"},
         {" 検　索 ", "Search", "検索", QStyle::SP_FileDialogContentsView},
-        {" 印　刷 ", "印刷", "印刷", QStyle::SP_DialogSaveButton},
+        {" 印　刷 ", "印刷", "印刷", "document-print"},
+    };
+    const auto icon = [this](const Button& b) {
+        if (const auto* themed = std::get_if<const char*>(&b.image)) return QIcon::fromTheme(QString::fromLatin1(*themed));
+        return style()->standardIcon(std::get<QStyle::StandardPixmap>(b.image));
     };
     for (const Button& b : buttons) {
-        QAction* action = toolbar->addAction(style()->standardIcon(b.image), QString::fromUtf8(b.caption));
+        QAction* action = toolbar->addAction(icon(b), QString::fromUtf8(b.caption));
         const QString key = QString::fromUtf8(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(b.tip));
@@ -157,19 +165,31 @@ bool formBrowser::eventFilter(QObject* watched, QEvent* event) {
 
 void formBrowser::navigate(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (isWebAddress(url)) {
-        if (!QDesktopServices::openUrl(url)) tellNoBrowser();
-    } else if (url.isLocalFile()) {
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
         browser_->setSource(url);
+        return;
     }
+    if (!isWebAddress(url))
+        tell(QStringLiteral("次のアドレスを開けませんでした。\n%1").arg(address));
+    else if (!QDesktopServices::openUrl(url))
+        tell(QStringLiteral("Webブラウザを起動できませんでした。"));
+    showShownAddress();
 }
 
-void formBrowser::tellNoBrowser() {
+void formBrowser::tell(const QString& text) {
     ui::MessageBoxContent content;
-    content.text = QStringLiteral("Webブラウザを起動できませんでした。");
+    content.text = text;
     content.icon = ui::Icon::Exclamation;
     content.title = windowTitle();
     ui::messageBox(content, this);
+}
+
+void formBrowser::showShownAddress() {
+    const QString shown = browser_->source().toString();
+    if (shown.isEmpty()) return;
+    const int found = address_->findText(shown, MatchExact);
+    if (found >= 0) address_->setCurrentIndex(found);
+    address_->setEditText(shown);
 }
 
 void formBrowser::navigationCompleted(const QUrl& shown) {
