@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPrintDialog>
@@ -112,10 +111,14 @@ formBrowser::formBrowser(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& shown) { ignoreFailures([&] { navigationCompleted(shown); }); });
     // A choice from the list, or Enter on an address of the list, opens it;
-    // Enter on any other text is seen by the filter below.
+    // Enter on any other text reaches the line edit alone. The keys come to
+    // the box, which hands them on to its line edit past any event filter.
     connect(address_, &QComboBox::textActivated, this,
             [this](const QString& address) { ignoreFailures([&] { navigate(address); }); });
-    address_->lineEdit()->installEventFilter(this);
+    connect(address_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString text = address_->currentText();
+        if (address_->findText(text, MatchExact) < 0) ignoreFailures([&] { navigate(text); });
+    });
 }
 
 void formBrowser::load(QWidget* mainWindow) {
@@ -150,17 +153,6 @@ void formBrowser::runButton(const QString& key) {
         }
         // "Stop": pages are read at once, so there is never a load to stop.
     });
-}
-
-bool formBrowser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == address_->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const QString text = address_->currentText();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && address_->findText(text, MatchExact) < 0)
-            ignoreFailures([&] { navigate(text); });
-    }
-    // The key stays with the address box.
-    return QWidget::eventFilter(watched, event);
 }
 
 void formBrowser::navigate(const QString& address) {

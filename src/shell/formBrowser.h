@@ -34,9 +34,6 @@ public:
     // "Refresh", "Home", "Search", "印刷").
     void runButton(const QString& key);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Opens the address: a local page here, a web page in the user's browser.
     // Says so when neither can be done.

@@ -73,10 +73,11 @@ protected:
         return items;
     }
     static QTextBrowser* view(formBrowser* w) { return w->findChild<QTextBrowser*>(QStringLiteral("brwWebBrowser")); }
+    // Types into the address box and presses Return, which the box receives.
     static void type(formBrowser* w, const QString& address) {
-        QLineEdit* edit = w->findChild<QComboBox*>(QStringLiteral("cboAddress"))->lineEdit();
-        edit->setText(address);
-        QTest::keyClick(edit, Qt::Key_Return);
+        auto* box = w->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+        box->lineEdit()->setText(address);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     QTemporaryDir folder_;
