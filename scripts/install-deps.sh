@@ -10,12 +10,12 @@ set -euo pipefail
 program=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-translations-l10n libegl-dev libgl-dev
-  fonts-ipafont-gothic
+  libstb-dev fonts-ipafont-gothic
 )
 display=(xvfb xauth)
 tests=(
   "${program[@]}" "${display[@]}"
-  pkg-config libstb-dev
+  pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libosmesa6-dev
   x11-utils xdotool
