@@ -4,7 +4,7 @@
 # Arguments are handed to both CTest runs (for example -j4, or -R and a name).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh tests
 
 for preset in default sanitize; do
   cmake --preset "$preset" >/dev/null

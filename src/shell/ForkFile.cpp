@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -321,6 +322,17 @@ void ForkFile::done(int result) {
     main_.setMenuState(MDIKForm::MenuState::Idle);
     main_.activateWindow();
     QDialog::done(result);
+}
+
+void ForkFile::keyPressEvent(QKeyEvent* event) {
+    // The buttons are no default buttons, so that Return in the folder box
+    // chooses nothing; on a focused button Return presses it, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool ForkFile::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #include "shell/MDIKForm.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +50,9 @@ MDIKForm::MDIKForm(ViewOpener openView, std::function<void()> endProgram)
 
     mdiArea_ = new QMdiArea;
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
+    // Child windows that reach beyond a small client area stay reachable.
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -222,7 +227,8 @@ void MDIKForm::closeView() {
     Shared& s = shared();
     s.EndFlg = 1;
     closeViewWindows();
-    for (QMdiSubWindow* window : mdiArea_->subWindowList()) window->deleteLater();
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) closedViewWindows_.append(window);
+    deleteClosedViewWindows();
     s.CgMode = 99;
     setMenuState(MenuState::Idle);
     heights_->clear();
@@ -246,6 +252,16 @@ bool MDIKForm::closeViewWindows() {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (!(*it)->close()) return false;
     return true;
+}
+
+void MDIKForm::releaseViewWindows() {
+    if (--viewHolds_ == 0) deleteClosedViewWindows();
+}
+
+void MDIKForm::deleteClosedViewWindows() {
+    if (viewHolds_ > 0) return;
+    for (const QPointer<QMdiSubWindow>& window : std::exchange(closedViewWindows_, {}))
+        if (window) window->deleteLater();
 }
 
 void MDIKForm::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,9 @@
 // The program's main window: the menus, the top bar with the plan number and
 // the heights line, the bottom bar, the 3D view's child windows, and the exit.
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -51,6 +53,12 @@ public:
     // True once the exit has run.
     bool hasEnded() const { return ended_; }
 
+    // Held while a handler of the view's windows runs a loop that lets events
+    // run (a motion): "閉じる" may close the view meanwhile, and its windows
+    // are deleted only once the last hold has ended.
+    void holdViewWindows() { ++viewHolds_; }
+    void releaseViewWindows();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -69,6 +77,7 @@ private:
 
     // Closes the view's child windows, last opened first; false at the first refusal.
     bool closeViewWindows();
+    void deleteClosedViewWindows();
     // The end of the program: the sibling program, then every window goes away.
     void endProgram();
 
@@ -76,6 +85,8 @@ private:
     std::function<void()> endProgram_;
     MenuState menuState_ = MenuState::Idle;
     bool ended_ = false;
+    int viewHolds_ = 0;
+    QList<QPointer<QMdiSubWindow>> closedViewWindows_;
 
     QMdiArea* mdiArea_ = nullptr;
     QLabel* planNumber_ = nullptr;   // Label2(0)

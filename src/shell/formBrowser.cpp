@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPrintDialog>
@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <variant>
 
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Twips.h"
@@ -52,7 +53,9 @@ formBrowser::formBrowser(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
         const char* caption;
         const char* key;
         const char* tip;
-        QStyle::StandardPixmap image;
+        // The style has no fitting picture for home and print: those come from
+        // the desktop's icon theme, and without one the button shows its caption alone.
+        std::variant<QStyle::StandardPixmap, const char*> image;
     };
     const Button buttons[] = {
         {"閉じる", "削除", "閉じる", QStyle::SP_DialogCloseButton},
@@ -60,12 +63,16 @@ formBrowser::formBrowser(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
         {" 進　む ", "進む", "進む", QStyle::SP_ArrowForward},
         {" 中　止 ", "Stop", "中止", QStyle::SP_BrowserStop},
         {" 更　新 ", "Refresh", "更新", QStyle::SP_BrowserReload},
-        {" ホーム ", "Home", "MOKURENのホームページ", QStyle::SP_DirHomeIcon},
+        {" ホーム ", "Home", "MOKURENのホームページ", "go-home"},
         {" 検　索 ", "Search", "検索", QStyle::SP_FileDialogContentsView},
-        {" 印　刷 ", "印刷", "印刷", QStyle::SP_DialogSaveButton},
+        {" 印　刷 ", "印刷", "印刷", "document-print"},
+    };
+    const auto icon = [this](const Button& b) {
+        if (const auto* themed = std::get_if<const char*>(&b.image)) return QIcon::fromTheme(QString::fromLatin1(*themed));
+        return style()->standardIcon(std::get<QStyle::StandardPixmap>(b.image));
     };
     for (const Button& b : buttons) {
-        QAction* action = toolbar->addAction(style()->standardIcon(b.image), QString::fromUtf8(b.caption));
+        QAction* action = toolbar->addAction(icon(b), QString::fromUtf8(b.caption));
         const QString key = QString::fromUtf8(b.key);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf8(b.tip));
@@ -104,10 +111,14 @@ formBrowser::formBrowser(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) 
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& shown) { ignoreFailures([&] { navigationCompleted(shown); }); });
     // A choice from the list, or Enter on an address of the list, opens it;
-    // Enter on any other text is seen by the filter below.
+    // Enter on any other text reaches the line edit alone. The keys come to
+    // the box, which hands them on to its line edit past any event filter.
     connect(address_, &QComboBox::textActivated, this,
             [this](const QString& address) { ignoreFailures([&] { navigate(address); }); });
-    address_->lineEdit()->installEventFilter(this);
+    connect(address_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString text = address_->currentText();
+        if (address_->findText(text, MatchExact) < 0) ignoreFailures([&] { navigate(text); });
+    });
 }
 
 void formBrowser::load(QWidget* mainWindow) {
@@ -144,32 +155,33 @@ void formBrowser::runButton(const QString& key) {
     });
 }
 
-bool formBrowser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == address_->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const QString text = address_->currentText();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && address_->findText(text, MatchExact) < 0)
-            ignoreFailures([&] { navigate(text); });
-    }
-    // The key stays with the address box.
-    return QWidget::eventFilter(watched, event);
-}
-
 void formBrowser::navigate(const QString& address) {
     const QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (isWebAddress(url)) {
-        if (!QDesktopServices::openUrl(url)) tellNoBrowser();
-    } else if (url.isLocalFile()) {
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
         browser_->setSource(url);
+        return;
     }
+    if (!isWebAddress(url))
+        tell(QStringLiteral("次のアドレスを開けませんでした。\n%1").arg(address));
+    else if (!QDesktopServices::openUrl(url))
+        tell(QStringLiteral("Webブラウザを起動できませんでした。"));
+    showShownAddress();
 }
 
-void formBrowser::tellNoBrowser() {
+void formBrowser::tell(const QString& text) {
     ui::MessageBoxContent content;
-    content.text = QStringLiteral("Webブラウザを起動できませんでした。");
+    content.text = text;
     content.icon = ui::Icon::Exclamation;
     content.title = windowTitle();
     ui::messageBox(content, this);
+}
+
+void formBrowser::showShownAddress() {
+    const QString shown = browser_->source().toString();
+    if (shown.isEmpty()) return;
+    const int found = address_->findText(shown, MatchExact);
+    if (found >= 0) address_->setCurrentIndex(found);
+    address_->setEditText(shown);
 }
 
 void formBrowser::navigationCompleted(const QUrl& shown) {

@@ -3,8 +3,8 @@
 // The help browser: shows the program's local help pages, keeps the visited
 // addresses in its address box (newest first) and offers close, back,
 // forward, stop, refresh, home, search and print. Web addresses go to the
-// user's own browser; any other kind of address is refused. Its handlers
-// skip whatever fails.
+// user's own browser; any other kind of address, and a missing page, is
+// refused with a message. Its handlers skip whatever fails.
 
 #include <QString>
 #include <QWidget>
@@ -34,14 +34,14 @@ public:
     // "Refresh", "Home", "Search", "印刷").
     void runButton(const QString& key);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Opens the address: a local page here, a web page in the user's browser.
+    // Says so when neither can be done.
     void navigate(const QString& address);
-    // Web pages open in the user's browser; says so when none could be started.
-    void tellNoBrowser();
+    void tell(const QString& text);
+    // The address box names the page shown here again, after an address
+    // that did not open here.
+    void showShownAddress();
     // After a page was shown: its address moves to the top of the list.
     void navigationCompleted(const QUrl& shown);
     // Puts `address` into the address box and at the end of its list.

@@ -1,6 +1,7 @@
 #include "viewer/ColorSwatch.h"
 
 #include <QColorDialog>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -28,6 +29,19 @@ void ColorSwatch::setValue(std::uint32_t value) {
     palette.setColor(QPalette::Window, colorOf(value_));
     setPalette(palette);
     update();
+}
+
+void ColorSwatch::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    // A flat button shows no focus of its own. The mark is white under black
+    // dots, so that it shows on every colour the swatch can hold.
+    QPainter painter(this);
+    const QRect mark = rect().adjusted(2, 2, -3, -3);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(mark);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(mark);
 }
 
 std::uint32_t ColorSwatch::rgb(int red, int green, int blue) {

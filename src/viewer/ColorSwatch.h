@@ -19,6 +19,9 @@ public:
     // The swatch value of red, green and blue channels 0 .. 255 (larger ones count as 255).
     static std::uint32_t rgb(int red, int green, int blue);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // The chooser starts from the swatch's colour; cancelling it changes nothing.
     void choose();

@@ -94,6 +94,8 @@ QWidget* Form3dmenu::createPad(const char* name, const QString& caption, std::sp
     auto* frame = new QGroupBox(caption);
     frame->setObjectName(QString::fromLatin1(name));
     auto* grid = new QGridLayout(frame);
+    // Narrow margins: three buttons fill the panel's width.
+    grid->setContentsMargins(ui::twips(30), ui::twips(30), ui::twips(30), ui::twips(30));
     grid->setSpacing(1);
     for (const PadPlace& p : places) {
         const QString text = QString::fromUtf8(p.caption);
@@ -129,7 +131,8 @@ void Form3dmenu::startMotion(vb::Integer code, Member member) {
     }
     s.IdoKbn = code;
     (view_.data()->*member)();
-    const ViewBusy busy(main_);
+    // "閉じる" stays usable during the motion: it stops the loop and closes.
+    const ViewHold hold(main_);
     view_->bbb();
 }
 
@@ -145,6 +148,11 @@ bool Form3dmenu::turnsBuilding() const { return turnBuilding_->isChecked(); }
 
 void Form3dmenu::showMotionControls() {
     for (QWidget* w : motionControls_) w->show();
+    // The panel keeps the height its controls need, rather than the pads being
+    // squeezed over their own buttons; in a low main window the client area scrolls.
+    QWidget* frame = parentWidget();
+    const int needed = minimumSizeHint().height();
+    if (frame && frame->height() < needed) frame->resize(frame->width(), needed);
 }
 
 void Form3dmenu::closeEvent(QCloseEvent* event) {

@@ -1,15 +1,27 @@
 #pragma once
 
-// While a build or a motion loop runs in the 3D view, the main window's menus
-// stand as during an opening: nothing may close or replace the view under it.
-// The earlier state comes back when the scope ends, unless the program has
-// ended meanwhile.
+// Guards for the handlers of the 3D view's windows that run loops of their own.
+// While one runs, the view's windows stay in memory even when the view closes.
+// While a build runs, the main window's menus also stand as during an opening:
+// nothing may close or replace the view under it. The earlier state comes back
+// when the scope ends, unless the program has ended meanwhile.
 
 #include "shell/MDIKForm.h"
 
+class ViewHold {
+public:
+    explicit ViewHold(MDIKForm& main) : main_(main) { main_.holdViewWindows(); }
+    ~ViewHold() { main_.releaseViewWindows(); }
+    ViewHold(const ViewHold&) = delete;
+    ViewHold& operator=(const ViewHold&) = delete;
+
+private:
+    MDIKForm& main_;
+};
+
 class ViewBusy {
 public:
-    explicit ViewBusy(MDIKForm& main) : main_(main), before_(main.menuState()) {
+    explicit ViewBusy(MDIKForm& main) : hold_(main), main_(main), before_(main.menuState()) {
         main_.setMenuState(MDIKForm::MenuState::Opening);
     }
     ~ViewBusy() {
@@ -19,6 +31,7 @@ public:
     ViewBusy& operator=(const ViewBusy&) = delete;
 
 private:
+    ViewHold hold_;
     MDIKForm& main_;
     MDIKForm::MenuState before_;
 };

@@ -54,6 +54,8 @@ void RecordingMeshes::addSideBand(const std::vector<RoofPoint>& outline) {
 void RecordingMeshes::addPiece(const RoofPiece& piece) { pieces.push_back({shared().Kai, cornersOf(piece)}); }
 
 void RoofTest::SetUp() {
+    // A test may start afresh inside its body: the folder of the earlier start goes first.
+    removeFolder();
     static std::atomic<int> serial{0};
     folder = (std::filesystem::temp_directory_path() /
               ("mrn3d-roof-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
@@ -66,9 +68,15 @@ void RoofTest::SetUp() {
 }
 
 void RoofTest::TearDown() {
+    removeFolder();
+    resetShared();
+}
+
+void RoofTest::removeFolder() {
+    if (folder.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    resetShared();
+    folder.clear();
 }
 
 void RoofTest::writePlan(const fixtures::Plan& plan) { fixtures::writePlan(folder, "P1", plan); }

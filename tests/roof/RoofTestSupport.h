@@ -84,6 +84,7 @@ protected:
     };
     std::vector<Edge> edges(int storey = 1, int type = 0) const;
 
+    void removeFolder();
     std::string folder;
     RecordingMeshes meshes;
     RecordingProgress progress;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -86,8 +87,8 @@ TEST_F(MotionTest, TheLoopRunsUntilOneStopEndsItAndAnotherCodeSwitchesAtOnce) {
     at(150, [&] {
         EXPECT_EQ(shared().IdoKbn, 1);
         EXPECT_GT(distance(model().orientation(nullptr).direction, startDirection), 1e-3f);
-        // Nothing may close the view under the loop.
-        EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::Opening);
+        // The menus stand as with the view open: "閉じる" is on.
+        EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::View);
         panelControl("Command2")->click();
     });
     at(300, [&] {
@@ -126,6 +127,37 @@ TEST_F(MotionTest, TheSameCodeAgainStopsEvenFromAnotherButtonAndThenStartsAgain)
     panelControl("Command4")->click();
     EXPECT_EQ(shared().IdoKbn, 0);
     EXPECT_GT(distance(model().orientation(nullptr).direction, stopped), 1e-3f);
+}
+
+TEST_F(MotionTest, CloseViewDuringAMotionStopsItAndClosesTheView) {
+    const QPointer<Form3d> shown = view();
+    const QPointer<Form3dmenu> shownPanel = panel();
+    bool closeWasOn = false;
+    bool stoppedByHand = false;
+    at(150, [&] {
+        closeWasOn = action("Fmenu13")->isEnabled();
+        action("Fmenu13")->trigger();
+        // The windows the loop runs in stay until it has returned.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shown.isNull());
+    });
+    at(5000, [&] {
+        stoppedByHand = true;
+        if (shownPanel) shownPanel->findChild<QPushButton*>(QStringLiteral("Command15"))->click();
+    });
+    panelControl("Command4")->click();
+    EXPECT_TRUE(closeWasOn);
+    EXPECT_FALSE(stoppedByHand) << "the motion went on after the view closed";
+    EXPECT_EQ(window_->menuState(), MDIKForm::MenuState::Idle);
+    EXPECT_EQ(shared().CgMode, 99);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(shownPanel.isNull());
+    // A new view opens and turns as the first one did.
+    openView(Start);
+    at(100, [&] { panelControl("Command15")->click(); });
+    panelControl("Command4")->click();
+    EXPECT_EQ(shared().IdoKbn, 0);
 }
 
 TEST_F(MotionTest, ARebuildDuringAMotionStopsItAndLeavesMenusAndPanelUsable) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -71,6 +73,32 @@ TEST_F(OpenerTest, ShowsBothWindowsAndLoadsThePlanBeforeAskingThenBuildsOnlyWhen
         action("Fmenu13")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(OpenerTest, InALowMainWindowThePanelStaysWholeAndTheClientAreaScrollsToIt) {
+    window_->resize(800, 450);
+    openView(Start);
+    // Each pad's buttons inside their frame and clear of each other.
+    for (const char* pad : {"Frame1", "Frame2"}) {
+        auto* frame = panelControl<QGroupBox>(pad);
+        const QList<QPushButton*> buttons = frame->findChildren<QPushButton*>();
+        for (QPushButton* b : buttons) {
+            EXPECT_TRUE(frame->contentsRect().contains(b->geometry())) << b->objectName().toStdString();
+            for (QPushButton* other : buttons)
+                if (other != b) EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->objectName().toStdString();
+        }
+    }
+    // The panel's controls one below the other.
+    const char* order[] = {"Command1", "Combo1", "Option1_0", "Option1_1", "Frame1",
+                           "Frame2",   "Command10", "Command15", "Command11"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        const QWidget* above = panel()->findChild<QWidget*>(QString::fromLatin1(order[i - 1]));
+        const QWidget* below = panel()->findChild<QWidget*>(QString::fromLatin1(order[i]));
+        EXPECT_LE(above->geometry().bottom(), below->geometry().top()) << order[i - 1] << " over " << order[i];
+    }
+    EXPECT_LE(panelControl("Command11")->geometry().bottom(), panel()->height());
+    auto* client = window_->findChild<QMdiArea*>(QStringLiteral("MDIClient"));
+    EXPECT_GT(client->verticalScrollBar()->maximum(), 0) << "the panel's lower buttons cannot be reached";
 }
 
 TEST_F(OpenerTest, AfterACancelledOpening3DHyoujiAsksAgainWithoutTheKeepBoxAndBuilds) {

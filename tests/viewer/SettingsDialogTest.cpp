@@ -9,6 +9,7 @@
 
 #include "ViewerFixture.h"
 #include "shell/Shared.h"
+#include "viewer/ColorSwatch.h"
 #include "viewer/Form3Ddef.h"
 
 namespace {
@@ -193,6 +194,25 @@ TEST_F(SettingsDialogTest, ReturnAndEnterStartFromAnyControlButAButtonAndEscapeC
             if (std::string(use) == "a box") {
                 EXPECT_EQ(s.SetVal(10), cgMode == 9 ? 1 : 0);
             }
+        }
+    }
+}
+
+TEST_F(SettingsDialogTest, AFocusedSwatchShowsItsFocusOnDarkAndLightColours) {
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    for (const char* name : {"Picture1_6", "Picture1_7"}) {
+        SCOPED_TRACE(name);
+        auto* swatch = control<ColorSwatch>(name);
+        auto* other = control<ColorSwatch>(std::string(name) == "Picture1_6" ? "Picture1_7" : "Picture1_6");
+        for (const QColor colour : {QColor(Qt::black), QColor(Qt::white)}) {
+            swatch->setValue(ColorSwatch::rgb(colour.red(), colour.green(), colour.blue()));
+            other->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = swatch->grab().toImage();
+            swatch->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(swatch->hasFocus());
+            EXPECT_NE(swatch->grab().toImage(), unfocused) << "no focus mark on " << colour.name().toStdString();
         }
     }
 }

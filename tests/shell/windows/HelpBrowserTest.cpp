@@ -15,7 +15,10 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "ModalScript.h"
 #include "QtPrinters.h"
@@ -70,10 +73,11 @@ protected:
         return items;
     }
     static QTextBrowser* view(formBrowser* w) { return w->findChild<QTextBrowser*>(QStringLiteral("brwWebBrowser")); }
+    // Types into the address box and presses Return, which the box receives.
     static void type(formBrowser* w, const QString& address) {
-        QLineEdit* edit = w->findChild<QComboBox*>(QStringLiteral("cboAddress"))->lineEdit();
-        edit->setText(address);
-        QTest::keyClick(edit, Qt::Key_Return);
+        auto* box = w->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+        box->lineEdit()->setText(address);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 
     QTemporaryDir folder_;
@@ -116,15 +120,40 @@ TEST_F(HelpBrowserTest, ChoosingFromTheListOpensTheAddress) {
 
 TEST_F(HelpBrowserTest, WebAddressesGoToTheUsersBrowserAndOthersAreRefused) {
     formBrowser* w = open(page("a"));
+    ModalScript script;
+    ModalScript::Seen typed, clicked;
+    script.answer(QMessageBox::Ok, &typed).answer(QMessageBox::Ok, &clicked);
     type(w, QStringLiteral("https://example.org/typed"));
     type(w, QStringLiteral("javascript:alert(1)"));
     view(w)->anchorClicked(QUrl(QStringLiteral("https://example.org/x")));
     view(w)->anchorClicked(QUrl(QStringLiteral("ftp://example.org/")));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(typed.text, QStringLiteral("次のアドレスを開けませんでした。\njavascript:alert(1)"));
+    EXPECT_EQ(clicked.text, QStringLiteral("次のアドレスを開けませんでした。\nftp://example.org/"));
     EXPECT_EQ(external_.opened, (QStringList{"https://example.org/typed", "https://example.org/x"}));
     EXPECT_EQ(view(w)->source().toString(), page("a"));
     // A relative link stays a local page.
     view(w)->anchorClicked(QUrl(QStringLiteral("b.html")));
     EXPECT_EQ(view(w)->source().toString(), page("b"));
+}
+
+TEST_F(HelpBrowserTest, AnAddressThatCannotBeOpenedSaysSoAndTheBoxNamesTheShownPageAgain) {
+    formBrowser* w = open(page("a"));
+    const QString missing = page("missing");
+    for (const QString& address : {missing, QUrl::fromLocalFile(folder_.path()).toString()}) {
+        SCOPED_TRACE(address.toStdString());
+        ModalScript script;
+        ModalScript::Seen seen;
+        script.answer(QMessageBox::Ok, &seen);
+        type(w, address);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(seen.text, QStringLiteral("次のアドレスを開けませんでした。\n") + address);
+        EXPECT_EQ(seen.title, QStringLiteral("ＭＯＫＵＲＥＮ"));
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(view(w)->source().toString(), page("a"));
+        EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentText(), page("a"));
+    }
+    EXPECT_EQ(list(w), QStringList{page("a")});
 }
 
 TEST_F(HelpBrowserTest, HomeAppendsTheHomePageAndSearchOpensTheSearchPage) {
@@ -141,20 +170,33 @@ TEST_F(HelpBrowserTest, HomeAppendsTheHomePageAndSearchOpensTheSearchPage) {
 TEST_F(HelpBrowserTest, WithoutAWebBrowserTheHomePageSaysNoneCouldBeStarted) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    ModalScript script;
-    ModalScript::Seen opening, button;
-    script.answer(QMessageBox::Ok, &opening).answer(QMessageBox::Ok, &button);
-    formBrowser* w = open(formBrowser::homePage());
-    w->runButton(QStringLiteral("Home"));
-    EXPECT_TRUE(script.done());
-    for (const ModalScript::Seen& seen : {opening, button}) {
-        EXPECT_EQ(seen.text, QStringLiteral("Webブラウザを起動できませんでした。"));
-        EXPECT_EQ(seen.title, QStringLiteral("ＭＯＫＵＲＥＮ"));
-        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    {
+        ModalScript script;
+        ModalScript::Seen opening, button;
+        script.answer(QMessageBox::Ok, &opening).answer(QMessageBox::Ok, &button);
+        formBrowser* w = open(formBrowser::homePage());
+        w->runButton(QStringLiteral("Home"));
+        EXPECT_TRUE(script.done());
+        for (const ModalScript::Seen& seen : {opening, button}) {
+            EXPECT_EQ(seen.text, QStringLiteral("Webブラウザを起動できませんでした。"));
+            EXPECT_EQ(seen.title, QStringLiteral("ＭＯＫＵＲＥＮ"));
+            EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        }
     }
+    // Over a page shown, the box names that page again; the list keeps the home page.
+    formBrowser* shown = open(page("a"));
+    {
+        ModalScript script;
+        script.answer(QMessageBox::Ok);
+        shown->runButton(QStringLiteral("Home"));
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(view(shown)->source().toString(), page("a"));
+    EXPECT_EQ(shown->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentText(), page("a"));
+    EXPECT_EQ(list(shown), (QStringList{page("a"), formBrowser::homePage() + '/'}));
     // A local page needs no browser of its own.
     ModalScript none;
-    open(page("a"));
+    open(page("b"));
     EXPECT_EQ(none.unexpected(), 0);
 }
 
@@ -168,6 +210,24 @@ TEST_F(HelpBrowserTest, ToolbarButtonsCarryTheirCaptions) {
         EXPECT_EQ(a->text(), QString::fromUtf8(captions[i]));
     }
     EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("Home"))->toolTip(), QStringLiteral("MOKURENのホームページ"));
+    // Home and print show no folder and no floppy disk: a fitting picture or none.
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(32).toImage(); };
+    const std::pair<const char*, QStyle::StandardPixmap> unfitting[] = {
+        {"Home", QStyle::SP_DirHomeIcon}, {"Home", QStyle::SP_DirIcon}, {"印刷", QStyle::SP_DialogSaveButton}};
+    for (const auto& [key, image] : unfitting)
+        EXPECT_NE(picture(w->findChild<QAction*>(QString::fromUtf8(key))->icon()), picture(w->style()->standardIcon(image)))
+            << key;
+}
+
+TEST_F(HelpBrowserTest, TheHelpPageShowsItsHeadingAndItsLinksOnLinesOfTheirOwn) {
+    formBrowser* w = open(QUrl::fromLocalFile(QStringLiteral(MRN3D_APP_DIR "/help/index.html")).toString());
+    const QTextDocument* page = view(w)->document();
+    const QTextBlock heading = page->begin();
+    EXPECT_EQ(heading.text().trimmed(), QStringLiteral("ＭＯＫＵＲＥＮ ３Ｄ－ＣＧ 操作・機能説明"));
+    const QString links = heading.next().text().trimmed();
+    EXPECT_TRUE(links.startsWith(QStringLiteral("概要"))) << links.toStdString();
+    EXPECT_TRUE(links.endsWith(QStringLiteral("サンプル図面"))) << links.toStdString();
+    // Printing lays out the same blocks, so what holds here holds on paper.
 }
 
 TEST_F(HelpBrowserTest, CloseButtonClosesAndFreesTheWindow) {

@@ -266,6 +266,26 @@ TEST_F(LibraryBrowserTest, ChoosingAFilledRowStoresThePlanAndCloses) {
     }
 }
 
+TEST_F(LibraryBrowserTest, ReturnPressesTheFocusedButtonAndNothingFromTheFolderBox) {
+    writeIndex(entries(2));
+    open();
+    mark(1);
+    browser_->activateWindow();
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_Return);
+    EXPECT_TRUE(browser_->isVisible());
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        open();
+        mark(1);
+        auto* button = browser_->findChild<QPushButton*>(QString::fromLatin1(key == Qt::Key_Return ? "Command1" : "Command5"));
+        button->setFocus();
+        QTest::keyClick(button, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_FALSE(browser_->isVisible());
+        EXPECT_EQ(browser_->result(), key == Qt::Key_Return ? QDialog::Accepted : QDialog::Rejected);
+    }
+    EXPECT_EQ(shared().PlanNo, "P00002");
+}
+
 TEST_F(LibraryBrowserTest, ChoosingAnEmptyRowWarnsAndStays) {
     writeIndex(entries(2));
     open();

@@ -377,6 +377,11 @@ TEST_F(MainWindowTest, TheHelpPageNamesMenusAsTheMenusShowThem) {
 
 TEST_F(MainWindowTest, EachHelpEntryOpensOneMoreBrowser) {
     start();
+    ASSERT_TRUE(QDir(appDir()).mkpath(QStringLiteral("help")));
+    QFile page(appDir() + "/help/index.html");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>help</p>");
+    page.close();
     action("Hmenu1")->trigger();
     action("Hmenu1")->trigger();
     const QList<formBrowser*> browsers = window_->findChildren<formBrowser*>();
