@@ -84,8 +84,10 @@ TEST_F(OpenerTest, InALowMainWindowThePanelStaysWholeAndTheClientAreaScrollsToIt
         const QList<QPushButton*> buttons = frame->findChildren<QPushButton*>();
         for (QPushButton* b : buttons) {
             EXPECT_TRUE(frame->contentsRect().contains(b->geometry())) << b->objectName().toStdString();
-            for (QPushButton* other : buttons)
-                if (other != b) EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->objectName().toStdString();
+            for (QPushButton* other : buttons) {
+                if (other == b) continue;
+                EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->objectName().toStdString();
+            }
         }
     }
     // The panel's controls one below the other.

@@ -201,7 +201,9 @@ TEST_F(SettingsDialogTest, ReturnAndEnterStartFromAnyControlButAButtonAndEscapeC
 TEST_F(SettingsDialogTest, AFocusedSwatchShowsItsFocusOnDarkAndLightColours) {
     dialog->show();
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    // The window system may report the dialog active before the application has
+    // taken its activation from the main window: focus follows the latter.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
     for (const char* name : {"Picture1_6", "Picture1_7"}) {
         SCOPED_TRACE(name);
         auto* swatch = control<ColorSwatch>(name);
