@@ -305,7 +305,6 @@ void Pipeline::settle(FrameBuffer& target) {
 }
 
 void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
-    lastTriangles_ = 0;
     if (list.viewport.empty()) return;
     if (target.pendingClear && !inside(target.pendingClear->area, list.viewport)) settle(target);
     const std::optional<FrameBuffer::Clear> pending = target.pendingClear;
@@ -383,7 +382,6 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     std::size_t total = opaqueCount;
     for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
     triangles_.resize(total);
-    lastTriangles_ = total;
     // Runs of whole chunks with enough opaque triangles to be worth a thread,
     // then one of all the translucent ones (a run from chunkCount).
     struct Run {

@@ -15,7 +15,7 @@
 //      order), then its translucent ones in their order, each set up there
 //      (setupTriangle) only when it is not skipped
 // The picture does not depend on the number of threads.
-//   setThreadCount, threadCount (0: one per core), lastTriangleCount
+//   setThreadCount, threadCount (0: one per core)
 
 #include <cstddef>
 #include <memory>
@@ -46,7 +46,6 @@ public:
     void clear(FrameBuffer& target, const Rect& area, std::uint32_t pixel);
     // Applies a pending clear now, in bands over the threads.
     void settle(FrameBuffer& target);
-    std::size_t lastTriangleCount() const { return lastTriangles_; }
 
 private:
     struct ItemWork;
@@ -89,7 +88,6 @@ private:
     std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
-    std::size_t lastTriangles_ = 0;
 };
 
 }  // namespace rm::raster

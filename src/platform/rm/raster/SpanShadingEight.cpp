@@ -39,9 +39,11 @@ struct Starts {
     return _mm256_and_ps(f, _mm256_cmp_ps(f, _mm256_set1_ps(1.0f), _CMP_LT_OQ));
 }
 
-// A texel column or row -1 .. size - 1; anything else counts as the frame's last one.
+// A texel column or row -1 .. size - 1; anything else counts as -1, as texelQuad has it.
 [[MRN3D_AVX2]] inline __m256i clampTexel(__m256i i, int size) {
-    return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_set1_epi32(-1)), _mm256_set1_epi32(size - 1));
+    const __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-1), i),
+                                        _mm256_cmpgt_epi32(i, _mm256_set1_epi32(size - 1)));
+    return _mm256_or_si256(out, i);
 }
 
 // Weights per pixel spread over its four 16-bit lanes: pixels 0, 1 | 4, 5 (lo)

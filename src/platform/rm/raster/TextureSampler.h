@@ -77,8 +77,4 @@ inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
     return 0xFF000000u | mix(top, bottom, wy);
 }
 
-// The same for a whole texture, for callers outside the inner loop.
-inline std::uint32_t sampleNearest(const Texture& t, float u, float v) { return sampleNearest(TextureView(t), u, v); }
-inline std::uint32_t sampleBilinear(const Texture& t, float u, float v) { return sampleBilinear(TextureView(t), u, v); }
-
 }  // namespace rm::raster

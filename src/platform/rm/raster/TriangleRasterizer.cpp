@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/rm/Texture.h"
 #include "platform/rm/raster/SpanShading.h"
@@ -225,6 +226,8 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
 }  // namespace
 
 void drawTriangle(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans, Lanes lanes) {
+    if (spans && tile.height() > RowSpans::MaxRows)
+        throw std::invalid_argument("a tile too tall for the spans it reports");
     const bool textured = t.texture != nullptr;
     if (!textured) {
         if (t.translucent) drawSpans<false, false, true>(t, fb, tile, spans, lanes);
