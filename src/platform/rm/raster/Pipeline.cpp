@@ -382,6 +382,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     std::size_t total = opaqueCount;
     for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
     triangles_.resize(total);
+    shadowOf_.resize(total - opaqueCount);
     // Runs of whole chunks with enough opaque triangles to be worth a thread,
     // then one of all the translucent ones (a run from chunkCount).
     struct Run {
@@ -444,6 +445,8 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
             const ScreenVertex* const corners = chunk.corners.data();
             triangles_[i] = {{corners + framed.corner[0], corners + framed.corner[1], corners + framed.corner[2]},
                              framed.texture};
+            if (i >= opaqueCount)
+                shadowOf_[i - opaqueCount] = list.items[chunk.item].shadow ? static_cast<std::uint32_t>(chunk.item) + 1 : 0;
             const TriangleBounds& t = framed.bounds;
             const auto index = static_cast<std::uint32_t>(i);
             const std::uint32_t key = nearerFirst(t.nearest);
@@ -488,6 +491,17 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         coarse.reset(tile);
         RowSpans spans;
         SetupTriangle t;
+        // The pixels of the tile each shadow has covered, made as its first triangle comes.
+        struct Covered {
+            std::uint32_t shadow;
+            std::uint64_t rows[TileSize];
+        };
+        std::vector<Covered> covered;
+        const auto coveredBy = [&](std::uint32_t shadow) {
+            for (Covered& c : covered)
+                if (c.shadow == shadow) return c.rows;
+            return covered.emplace_back(Covered{shadow, {}}).rows;
+        };
         // What is hidden now stays hidden: the bounds only come nearer. So each
         // entry is tested once as it comes in sight, PrefetchAhead ahead (bit k
         // of `ahead` for entry at + k), and again only if it showed then.
@@ -513,7 +527,9 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
                 t.texture = drawn.texture;
                 t.bilinear = list.bilinear;
                 t.translucent = at->index >= opaqueCount;
+                t.covered = nullptr;
                 if (t.translucent) {
+                    if (const std::uint32_t shadow = shadowOf_[at->index - opaqueCount]) t.covered = coveredBy(shadow);
                     drawTriangle(t, target, tile, nullptr, lanes_);
                 } else {
                     drawTriangle(t, target, tile, &spans, lanes_);

@@ -13,7 +13,8 @@
 //      depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
 //      triangles nearest first (by their nearest corner; ties in submission
 //      order), then its translucent ones in their order, each set up there
-//      (setupTriangle) only when it is not skipped
+//      (setupTriangle) only when it is not skipped; a shadow's translucent
+//      triangles each leave alone the pixels another of the same shadow covered
 // The picture does not depend on the number of threads.
 //   setThreadCount, threadCount (0: one per core)
 
@@ -70,6 +71,9 @@ private:
     };
     // The triangles in drawing order, where the chunks keep them.
     std::vector<TriangleAt> triangles_;
+    // Of each translucent triangle (triangles_[opaque count + i]), the item
+    // whose shadow it belongs to, plus one; 0 for none.
+    std::vector<std::uint32_t> shadowOf_;
     // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each with
     // what the coarse depth test reads, so that a hidden one is never looked up;
     // binAt_ places them from runEntries_.

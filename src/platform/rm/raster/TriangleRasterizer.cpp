@@ -190,8 +190,25 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
             if (depth > span.drow[x]) shadePixel<Textured, Bilinear, Blend>(s, k, tex, x, depth, span.row, span.drow);
         }
     };
+    // A shadow darkens each pixel once: its span is shaded in the runs no other
+    // triangle of the shadow has covered.
+    const auto shadeUncovered = [&](int y, int lo, int hi) {
+        std::uint64_t& covered = t.covered[y - tile.y0];
+        const int first = lo - tile.x0, last = hi - tile.x0;
+        const std::uint64_t span = (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1) &
+                                   ~((std::uint64_t{1} << first) - 1);
+        std::uint64_t open = span & ~covered;
+        covered |= span;
+        while (open != 0) {
+            const int a = __builtin_ctzll(open);
+            int b = a;
+            while (b < 64 && (open >> b & 1) != 0) ++b;
+            shadeRow(y, tile.x0 + a, tile.x0 + b - 1);
+            open = b == 64 ? 0 : open & (~std::uint64_t{0} << b);
+        }
+    };
     // Most spans of small triangles are a few pixels: two rows of at most four share one group.
-    const PairShader pair = wide ? pairShader(lanes, Textured, Blend) : nullptr;
+    const PairShader pair = wide && !t.covered ? pairShader(lanes, Textured, Blend) : nullptr;
     const auto nextSpan = [&](int y, int& lo, int& hi) {
         finder.row(y, lo, hi);
         if (spans) {
@@ -219,7 +236,8 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
             known = true;
             continue;
         }
-        shadeRow(y, lo, hi);
+        if (t.covered) shadeUncovered(y, lo, hi);
+        else shadeRow(y, lo, hi);
     }
 }
 
@@ -228,6 +246,8 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
 void drawTriangle(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans, Lanes lanes) {
     if (spans && tile.height() > RowSpans::MaxRows)
         throw std::invalid_argument("a tile too tall for the spans it reports");
+    if (t.covered && (tile.width() > 64 || tile.height() > 64))
+        throw std::invalid_argument("a tile too large for the pixels a shadow has covered");
     const bool textured = t.texture != nullptr;
     if (!textured) {
         if (t.translucent) drawSpans<false, false, true>(t, fb, tile, spans, lanes);
