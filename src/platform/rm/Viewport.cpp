@@ -126,10 +126,6 @@ void Viewport::render(const Frame& frame) {
     raster::FrameBuffer& fb = device_->frameBuffer();
     raster::DrawList list;
     list.viewport = {x_, y_, x_ + width_, y_ + height_};
-    if (!(back_ > front_)) {
-        fb.clearDepth(list.viewport);
-        return;
-    }
 
     const Matrix view = camera_->worldTransform().inverse();
     collectLights(frame.scene(), frame.scene().localTransform(), view, list.lights);
