@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace rmbench {
 

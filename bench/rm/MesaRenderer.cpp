@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "HouseScene.h"
-#include "platform/rm/Material.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/Material.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 #ifdef MRN3D_HAVE_OSMESA
 #define GL_GLEXT_PROTOTYPES 1

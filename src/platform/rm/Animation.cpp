@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/rm/AnimationSet.h"
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 
 namespace rm {

@@ -19,9 +19,9 @@
 
 #include <memory>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/KeyTrack.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Object.h"
 
 namespace rm {
 

@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <type_traits>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Matrix.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace rm {
 

@@ -41,11 +41,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 #include "platform/rm/Face.h"
-#include "platform/rm/MeshData.h"
-#include "platform/rm/Object.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/MeshData.h"
+#include "platform/rm/core/Object.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace rm {
 

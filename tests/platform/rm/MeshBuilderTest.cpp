@@ -9,7 +9,7 @@
 
 #include "Near.h"
 #include "Stage.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "Stage.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/TextureSampler.h"

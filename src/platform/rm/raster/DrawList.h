@@ -13,10 +13,10 @@
 
 #include <vector>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/MeshData.h"
-#include "platform/rm/Vector.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/MeshData.h"
+#include "platform/rm/core/Vector.h"
+#include "platform/rm/core/PreparedMesh.h"
 #include "platform/rm/raster/Rect.h"
 
 namespace rm::raster {

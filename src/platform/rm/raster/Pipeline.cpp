@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/rm/Material.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Material.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/raster/Clipper.h"
 #include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/Lighting.h"

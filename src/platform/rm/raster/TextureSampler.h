@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
 namespace rm::raster {
 

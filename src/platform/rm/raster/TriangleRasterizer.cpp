@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/raster/SpanShading.h"
 
 namespace rm::raster {

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/rm/MeshData.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/MeshData.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm::raster {
 

@@ -1,4 +1,4 @@
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 #include <cmath>
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 
