@@ -357,6 +357,38 @@ TEST(Raster, EightLanesDrawTheVeryPicturesOfFour) {
         }
 }
 
+TEST(Raster, ColoursFarOutOfRangeCountAsTheirNearestEnd) {
+    // Corner colours far beyond 0 .. 1 (as a sliver's planes can reach at its
+    // far pixels): full or none, in every width of span alike, opaque or blended.
+    const rm::raster::Rect tile{0, 0, 13, 11};
+    for (const bool translucent : {false, true}) {
+        for (const rm::raster::Lanes lanes : {rm::raster::Lanes::Four, rm::raster::widestLanes()}) {
+            rm::raster::FrameBuffer fb;
+            fb.resize(13, 11);
+            fb.clearColor(tile, 0xFF000000u);
+            fb.clearDepth(tile);
+            rm::raster::ScreenVertex v[3];
+            v[0].x = -20, v[0].y = -20, v[1].x = 60, v[1].y = -20, v[2].x = -20, v[2].y = 60;
+            for (rm::raster::ScreenVertex& c : v) {
+                c.depth = 0.5f;
+                c.r = 1e10f;
+                c.g = -1e10f;
+                c.b = 0.5f;
+                c.a = 1e10f;
+            }
+            rm::raster::SetupTriangle t;
+            ASSERT_TRUE(rm::raster::setupTriangle(v[0], v[1], v[2], tile, t) ||
+                        rm::raster::setupTriangle(v[0], v[2], v[1], tile, t));
+            t.translucent = translucent;
+            rm::raster::drawTriangle(t, fb, tile, nullptr, lanes);
+            for (int y = 0; y < 11; ++y)
+                for (int x = 0; x < 13; ++x)
+                    ASSERT_EQ(fb.color.pixels[static_cast<std::size_t>(y) * 13 + x], 0xFFFF0080u)
+                        << x << ", " << y << (translucent ? " blended" : " opaque");
+        }
+    }
+}
+
 TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
     // Triangles of every size (up to far past the picture), slivers, level
     // and upright edges, corners on whole and half pixels, inside and across

@@ -115,10 +115,12 @@ inline void startValues(const Planes& p, float fx, float fy, float* out) {
     for (int i = 0; i < Attributes; ++i) out[i] = p.base[i] + p.dx[i] * fx + p.dy[i] * fy;
 }
 
-// A colour component 0 .. 1 as a weight 0 .. 256.
+// A colour component 0 .. 1 as a weight 0 .. 256: clamped before the
+// conversion, which is defined only in range (not a number: 0).
 inline int toWeight(float c) {
-    const int v = static_cast<int>(c * 256.0f + 0.5f);
-    return v < 0 ? 0 : v > 256 ? 256 : v;
+    const float w = c * 256.0f + 0.5f;
+    if (!(w > 0.0f)) return 0;
+    return w >= 256.0f ? 256 : static_cast<int>(w);
 }
 
 // One pixel, in the integer arithmetic the wide paths (SpanShading) repeat
