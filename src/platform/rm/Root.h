@@ -1,6 +1,12 @@
 #pragma once
 
 // Root: the retained-mode root, which makes every object and runs the heartbeat.
+//
+// The 3D layer's folders depend one way: this one (the scene graph: root,
+// frames, builders, lights, viewports, devices) draws through raster/ (the
+// software rasterizer), and both build on core/ (values, pictures, textures,
+// materials and mesh data); raster/ never includes this folder, and core/
+// neither of the two.
 //   createFrame          a frame under a parent, or without one (a new scene)
 //   createMeshBuilder, createFace (a face with a builder of its own), createMaterial
 //   createLight, createLightRGB      ambient (0) or directional (3) only;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace rm::raster {
+namespace rm {
 
 namespace {
 
@@ -211,4 +211,4 @@ PreparedMesh prepareMesh(const MeshData& data) {
     return prep;
 }
 
-}  // namespace rm::raster
+}  // namespace rm
