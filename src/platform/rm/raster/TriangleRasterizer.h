@@ -9,8 +9,8 @@
 //                  a blend (src * alpha + dst * (1 - alpha)) without a depth write.
 //                  Colours are mixed in 8-bit fixed point; four or eight pixels
 //                  go at once (SpanShading), with the very same arithmetic as one at a time.
-//                  A triangle with a covered mask (a shadow's) shades only the
-//                  pixels not covered yet, and covers its own.
+//                  A translucent triangle with a covered mask (a shadow's)
+//                  shades only the pixels not covered yet, and covers its own.
 //   RowSpans       what drawTriangle can report: the span of each row it
 //                  covered (lo > hi where none), rows y0 .. y0 + rows - 1, for
 //                  a tile at most MaxRows high (std::invalid_argument otherwise;
