@@ -107,6 +107,43 @@ void Pipeline::setThreadCount(int threads) {
     if (wanted != pool_->size()) pool_ = std::make_unique<ThreadPool>(wanted);
 }
 
+// The colour of each corner of a face: its own colour lit at the corner's
+// normal (with a highlight when it has a shiny material), or corner 0's
+// throughout when flat, or unlit.
+void Pipeline::lightCorners(const DrawList& list, const FaceRecord& face, const Corner* corner, const ItemWork& work,
+                            std::vector<ColorRGBA>& colors) {
+    const std::uint32_t count = face.cornerCount;
+    colors.resize(count);
+    if (!list.lighting) {
+        std::fill(colors.begin(), colors.end(), face.color);
+        return;
+    }
+    const ColorRGB* const lightOn = work.diffuse.data();  // by normal
+    const bool shiny = face.material && face.material->power() > 0.0f;
+    const auto colorAt = [&](std::uint32_t k) {
+        ColorRGB highlight{};
+        if (shiny) {
+            const Vector& pv = work.vertices[corner[k].vertex];
+            const Vector eye = list.projection.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
+            highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye, face.material->power(),
+                                 face.material->specular());
+        }
+        return litColor(face.color, lightOn[corner[k].normal], highlight);
+    };
+    colors[0] = colorAt(0);
+    if (list.flat) {
+        std::fill(colors.begin() + 1, colors.end(), colors[0]);
+        return;
+    }
+    for (std::uint32_t k = 1; k < count; ++k) {
+        // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
+        const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
+        const bool same =
+            !shiny && (normal == before || std::memcmp(&lightOn[normal], &lightOn[before], sizeof(ColorRGB)) == 0);
+        colors[k] = same ? colors[k - 1] : colorAt(k);
+    }
+}
+
 void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     chunk.opaque.clear();
     chunk.translucent.clear();
@@ -131,7 +168,6 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const std::uint32_t* __restrict const faceTriangles = prep.faceTriangles.data();
     const Vector* __restrict const faceNormals = prep.faceNormals.data();
     const std::uint32_t* __restrict const faceFirstVertex = prep.faceFirstVertex.data();
-    const ColorRGB* __restrict const lightOn = work.diffuse.data();  // by normal
     std::vector<ColorRGBA> colors;
     std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
     constexpr std::uint32_t NotProjected = ~std::uint32_t{0};
@@ -155,37 +191,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         bool started = false;
         const auto startCorners = [&] {
             started = true;
-            const std::uint32_t count = face.cornerCount;
-            projected.assign(count, NotProjected);
-            colors.resize(count);
-            if (!list.lighting) {
-                std::fill(colors.begin(), colors.end(), face.color);
-                return;
-            }
-            const Corner* const corner = corners + face.firstCorner;
-            const bool shiny = face.material && face.material->power() > 0.0f;
-            const auto colorAt = [&](std::uint32_t k) {
-                ColorRGB highlight{};
-                if (shiny) {
-                    const Vector& pv = vertices[corner[k].vertex];
-                    const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
-                    highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye,
-                                         face.material->power(), face.material->specular());
-                }
-                return litColor(face.color, lightOn[corner[k].normal], highlight);
-            };
-            colors[0] = colorAt(0);
-            if (list.flat) {
-                std::fill(colors.begin() + 1, colors.end(), colors[0]);
-                return;
-            }
-            for (std::uint32_t k = 1; k < count; ++k) {
-                // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
-                const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
-                const bool same = !shiny && (normal == before || std::memcmp(&lightOn[normal], &lightOn[before],
-                                                                             sizeof(ColorRGB)) == 0);
-                colors[k] = same ? colors[k - 1] : colorAt(k);
-            }
+            projected.assign(face.cornerCount, NotProjected);
+            lightCorners(list, face, corners + face.firstCorner, work, colors);
         };
 
         const bool translucent = face.color.alpha < 1.0f;

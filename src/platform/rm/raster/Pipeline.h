@@ -96,6 +96,8 @@ private:
                   const std::optional<FrameBuffer::Clear>& pending);
 
     void frontEnd(const DrawList& list, Chunk& chunk) const;
+    static void lightCorners(const DrawList& list, const FaceRecord& face, const Corner* corner, const ItemWork& work,
+                             std::vector<ColorRGBA>& colors);
     template <class Visit>
     void eachInRun(const Order& order, const Run& run, Visit&& visit) const;
     void drawInOrder(const BinEntry* first, const BinEntry* last, TileState& state) const;
