@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace rmbench {
 
@@ -251,7 +251,7 @@ std::size_t HouseScene::triangleCount() const {
 std::size_t HouseScene::glassTriangleCount() const {
     std::size_t n = 0;
     const auto& g = groups.back();
-    const rm::raster::PreparedMesh& p = g->prepared();
+    const rm::PreparedMesh& p = g->prepared();
     for (std::size_t f = 0; f < g->data().faces.size(); ++f)
         if (g->data().faces[f].color.alpha < 1.0f) n += p.faceTriangles[f + 1] - p.faceTriangles[f];
     return n;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "HouseScene.h"
-#include "platform/rm/Material.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/Material.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 #ifdef MRN3D_HAVE_OSMESA
 #define GL_GLEXT_PROTOTYPES 1
@@ -66,7 +66,7 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height)
     std::map<const rm::Texture*, bool> shiny;
     for (const auto& g : house.groups) {
         const rm::MeshData& m = g->data();
-        const rm::raster::PreparedMesh& p = g->prepared();
+        const rm::PreparedMesh& p = g->prepared();
         for (std::size_t f = 0; f < m.faces.size(); ++f) {
             const rm::FaceRecord& face = m.faces[f];
             std::vector<CornerData> corners;

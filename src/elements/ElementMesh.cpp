@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/vb/RuntimeError.h"
 #include "scene/ModelBuild.h"
 #include "shell/Helpers.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/rm/MeshBuilder.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 
 class ModelBuild;
 class Dx7D3drmSupport;

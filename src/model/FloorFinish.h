@@ -3,7 +3,7 @@
 // The finish of a floor slab: the floor texture of its room kind when the
 // floor textures are on and the file exists, else the room-kind colour.
 
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 #include "platform/vb/Integer.h"
 
 namespace model {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/rm/MeshBuilder.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
 class ModelBuild;
 

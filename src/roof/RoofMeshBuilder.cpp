@@ -1,6 +1,6 @@
 #include "roof/RoofMeshBuilder.h"
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/MeshBuilder.h"
 #include "roof/RoofPieceRules.h"
 #include "roof/Yane.h"

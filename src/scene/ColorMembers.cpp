@@ -1,6 +1,6 @@
 #include <array>
 
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/SceneErrors.h"
 

@@ -15,11 +15,11 @@ bool Dx7D3drmSupport::InitFull(scene::SceneWindow* hwndOwner, std::int32_t nWidt
     OwnerWnd = hwndOwner;
     step([&] { WinRect = need(OwnerWnd).windowRect(); });
     step([&] { enterFullScreen(nWidth, nHeight, nBitDepth); });
-    step([&] { makeFlippingChain(nWidth, nHeight); });
+    step([&] { makeFlippingChain(); });
     step([&] { CurDevice = backBufferDevice(); });
     step([&] {
-        CurViewport = need(RmRoot).createViewport(CurDevice, camera, 0, 0, need(CurDevice).width(),
-                                                  CurDevice->height());
+        const rm::Device& device = need(CurDevice);
+        CurViewport = need(RmRoot).createViewport(CurDevice, camera, 0, 0, device.width(), device.height());
     });
     step([&] { need(CurDevice).setBufferCount(2); });
     step([&] { need(CurDevice).setQuality(rm::quality::Gouraud); });
@@ -95,7 +95,7 @@ bool Dx7D3drmSupport::SwitchToFull(std::int32_t nWidth, std::int32_t nHeight, st
     DevicePair pair;
     step([&] { WinRect = OwnerWnd->windowRect(); });
     step([&] { enterFullScreen(nWidth, nHeight, nBitDepth); });
-    step([&] { makeFlippingChain(nWidth, nHeight); });
+    step([&] { makeFlippingChain(); });
     step([&] { pair = withViewport(backBufferDevice()); });
     step([&] { ReplaceDevice(pair); });
     step([&] { need(CurDevice).setBufferCount(2); });
@@ -147,7 +147,8 @@ std::shared_ptr<rm::Device> Dx7D3drmSupport::backBufferDevice() {
 }
 
 Dx7D3drmSupport::DevicePair Dx7D3drmSupport::withViewport(std::shared_ptr<rm::Device> device) {
-    auto viewport = need(RmRoot).createViewport(device, Camera(), 0, 0, need(device).width(), device->height());
+    const rm::Device& made = need(device);
+    auto viewport = need(RmRoot).createViewport(device, Camera(), 0, 0, made.width(), made.height());
     return {std::move(device), std::move(viewport)};
 }
 
@@ -158,13 +159,16 @@ void Dx7D3drmSupport::enterFullScreen(std::int32_t nWidth, std::int32_t nHeight,
                       nHeight <= screen.bottom - screen.top;
     if (!fits || !rm::showsAtDepth(nBitDepth)) scene::err::raise(scene::err::InvalidCall);
     if (!window.setFullScreen(true)) scene::err::raise(scene::err::InvalidCall);
+    displayMode_ = DisplayMode{nWidth, nHeight};
 }
 
 void Dx7D3drmSupport::leaveFullScreen() {
+    displayMode_.reset();
     if (!need(OwnerWnd).setFullScreen(false)) scene::err::raise(scene::err::InvalidCall);
 }
 
-void Dx7D3drmSupport::makeFlippingChain(std::int32_t nWidth, std::int32_t nHeight) {
-    PrimarySurf = std::make_shared<scene::Surface>(need(OwnerWnd), nWidth, nHeight);
+void Dx7D3drmSupport::makeFlippingChain() {
+    if (!displayMode_) scene::err::raise(scene::err::InvalidCall);
+    PrimarySurf = std::make_shared<scene::Surface>(need(OwnerWnd), displayMode_->width, displayMode_->height);
     BackSurf = PrimarySurf->attachedSurface();
 }

@@ -39,6 +39,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/rm/Root.h"
@@ -226,12 +227,16 @@ private:
     std::shared_ptr<rm::Device> backBufferDevice();
     // The device with a viewport through the current camera.
     DevicePair withViewport(std::shared_ptr<rm::Device> device);
-    // The window changes to full screen, for a mode no larger than the screen
-    // at a depth the device's pictures show at unchanged.
+    // The window changes to full screen and the display mode is set, for a
+    // mode no larger than the screen at a depth the device's pictures show at
+    // unchanged; a refused mode leaves none set.
     void enterFullScreen(std::int32_t nWidth, std::int32_t nHeight, std::int32_t nBitDepth);
     void leaveFullScreen();
-    // The surfaces of a display mode of that size.
-    void makeFlippingChain(std::int32_t nWidth, std::int32_t nHeight);
+    // The surfaces of the display mode set: none is made while no mode is set,
+    // so a refused mode makes nothing of its size.
+    void makeFlippingChain();
+    // A clear of the viewport wipes the text drawn on the full-screen back buffer too.
+    void wipeBackBufferTexts();
     void showMessage(const std::string& text, const std::string& title = {}) const;
 
     scene::SceneHost& host_;
@@ -253,4 +258,9 @@ private:
     bool InitDone = false;
     // The running loop, if any: a further SetTimer hands its callback to it.
     TimerLoop* runningLoop_ = nullptr;
+    // The display mode full-screen mode has set, if any.
+    struct DisplayMode {
+        std::int32_t width, height;
+    };
+    std::optional<DisplayMode> displayMode_;
 };

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/rm/Root.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
 class PartTextures {
 public:

@@ -54,6 +54,7 @@ void Dx7D3drmSupport::Quit() {
     WinClipper.reset();
     RmRoot.reset();
     if (FullScreenFlg) {
+        displayMode_.reset();
         if (OwnerWnd) OwnerWnd->setFullScreen(false);
         BackSurf.reset();
         PrimarySurf.reset();
@@ -69,8 +70,7 @@ void Dx7D3drmSupport::Render(std::int32_t RenderOptions) {
     if (!InitDone || !OwnerWnd || SwitchingFlg) return;
     rm::Viewport& viewport = need(CurViewport);
     viewport.clear(rm::clear_flags::All);
-    // The clear also wipes the text drawn on the back buffer.
-    if (FullScreenFlg) need(BackSurf).clearTexts();
+    wipeBackBufferTexts();
     viewport.render(need(SceneFrame));
     if (RenderOptions & 1)
         viewport.forceUpdate(viewport.x(), viewport.y(), viewport.x() + viewport.width(),
@@ -82,8 +82,14 @@ void Dx7D3drmSupport::Render(std::int32_t RenderOptions) {
 void Dx7D3drmSupport::Tick(float delta) {
     if (!InitDone) return;
     need(RmRoot).tick(delta);
+    // The heartbeat clears every viewport, as Render does.
+    wipeBackBufferTexts();
     // A full-screen device shows its picture only when flipped.
     if (FullScreenFlg) Flip();
+}
+
+void Dx7D3drmSupport::wipeBackBufferTexts() {
+    if (FullScreenFlg) need(BackSurf).clearTexts();
 }
 
 void Dx7D3drmSupport::HideCursor() {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/rm/Image.h"
+#include "platform/rm/core/Image.h"
 #include "platform/vb/FileError.h"
 #include "scene/SceneErrors.h"
 

@@ -1,4 +1,4 @@
-#include "platform/rm/Image.h"
+#include "platform/rm/core/Image.h"
 #include "scene/Dx7D3drmSupport.h"
 #include "scene/SceneErrors.h"
 

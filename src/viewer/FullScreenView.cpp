@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/rm/Image.h"
+#include "platform/rm/core/Image.h"
 
 namespace {
 

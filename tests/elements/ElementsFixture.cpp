@@ -8,7 +8,7 @@
 #include "Bitmap.h"
 #include "platform/rm/Device.h"
 #include "platform/rm/Face.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 #include "shell/Shared.h"
 #include "shell/StartupDefaults.h"
 

@@ -15,8 +15,8 @@
 
 #include "BlockPlan.h"
 #include "ModelTestSupport.h"
-#include "platform/rm/Material.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Material.h"
+#include "platform/rm/core/Texture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
-#include "platform/rm/Color.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/Viewport.h"
 
 namespace {

@@ -111,11 +111,25 @@ TEST_F(DeviceModes, AModeTheDisplayCannotTakeSwitchesBackBeforeTellingTheUser) {
         {"no size", 0, 480, 32, false},            {"wider than the screen", 1281, 480, 32, false},
         {"taller than the screen", 640, 1025, 32, false}, {"window refuses", 640, 480, 32, true},
     };
+    // Nothing of a refused mode is made: when the way back first lets events
+    // run, the windowed device of before is still in use.
+    std::shared_ptr<rm::Device> windowed;
+    int eventRuns = 0;
+    const auto expectNothingMade = [&] {
+        if (++eventRuns == 1) {
+            EXPECT_EQ(dx.Device().get(), windowed.get());
+        }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window.messages.clear();
         window.refuseFullScreen = c.refuse;
-        window.onEvents = [&] { EXPECT_TRUE(window.messages.empty()); };
+        windowed = dx.Device();
+        eventRuns = 0;
+        window.onEvents = [&] {
+            EXPECT_TRUE(window.messages.empty());
+            expectNothingMade();
+        };
         EXPECT_FALSE(dx.SwitchToFull(c.width, c.height, c.depth));
         window.onEvents = nullptr;
         EXPECT_FALSE(dx.IsFullScreen());
@@ -125,6 +139,14 @@ TEST_F(DeviceModes, AModeTheDisplayCannotTakeSwitchesBackBeforeTellingTheUser) {
         ASSERT_EQ(window.messages.size(), 1u);
         EXPECT_EQ(window.messages[0].first, ToFullFailed);
     }
+    // A mode far beyond the screen makes no device of its size either (no time or memory spent on one).
+    window.refuseFullScreen = false;
+    windowed = dx.Device();
+    eventRuns = 0;
+    window.onEvents = expectNothingMade;
+    EXPECT_FALSE(dx.SwitchToFull(16000, 12000, 32));
+    EXPECT_EQ(eventRuns, 2);
+    window.onEvents = nullptr;
 }
 
 TEST_F(DeviceModes, InitFullCannotGoBackToAWindowForWantOfAClipper) {
@@ -180,6 +202,13 @@ TEST_F(DeviceModes, FullScreenPicturesShowOnFlipWithTheTextDrawnOverThem) {
 
     dx.Render(0);  // the clear wipes the text, the flip shows the picture
     EXPECT_EQ(window.presents, 2);
+    EXPECT_TRUE(window.texts.empty());
+
+    // The heartbeat clears the viewport as Render does: the text goes with it.
+    dx.DrawText(10, 20, "速度", false);
+    dx.Tick(1.0f);
+    EXPECT_EQ(window.presents, 3);
+    EXPECT_EQ(window.picture.pixel(0, 0), 0xFF0000FFu);
     EXPECT_TRUE(window.texts.empty());
 }
 

@@ -1,6 +1,6 @@
 #include "MeshFacts.h"
 #include "SceneFixture.h"
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 
 namespace {
 

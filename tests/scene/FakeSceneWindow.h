@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rm/Image.h"
+#include "platform/rm/core/Image.h"
 #include "scene/SceneHost.h"
 #include "scene/SceneWindow.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/rm/AnimationSet.h"
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 
 namespace rm {
@@ -18,9 +18,12 @@ void widen(const KeyTrack<T>& track, float& first, float& last) {
     last = std::max(last, track.keys().back().time);
 }
 
+// A track that runs over the whole loop [first, last] joins its ends.
 template <typename T>
-void setFrom(const KeyTrack<T>& track, float time, Blend b, T& value) {
-    if (!track.empty()) value = blend(track.span(time), b);
+void setFrom(const KeyTrack<T>& track, float time, Blend b, const float* loop, T& value) {
+    if (track.empty()) return;
+    const bool joined = loop && track.keys().front().time == loop[0] && track.keys().back().time == loop[1];
+    value = blend(track.span(time, joined), b);
 }
 
 }  // namespace
@@ -32,17 +35,20 @@ void Animation::removeKey(float time) {
 }
 
 Pose Animation::poseAt(float time, Pose pose) const {
+    float loop[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    const float* joined = nullptr;
     if (looping_) {
-        float first = std::numeric_limits<float>::max();
-        float last = std::numeric_limits<float>::lowest();
-        widen(positions_, first, last);
-        widen(orientations_, first, last);
-        widen(scales_, first, last);
-        if (first <= last) time = loopTime(time, first, last);
+        widen(positions_, loop[0], loop[1]);
+        widen(orientations_, loop[0], loop[1]);
+        widen(scales_, loop[0], loop[1]);
+        if (loop[0] <= loop[1]) {
+            time = loopTime(time, loop[0], loop[1]);
+            joined = loop;
+        }
     }
-    setFrom(positions_, time, blend_, pose.position);
-    setFrom(orientations_, time, blend_, pose.orientation);
-    setFrom(scales_, time, blend_, pose.scale);
+    setFrom(positions_, time, blend_, joined, pose.position);
+    setFrom(orientations_, time, blend_, joined, pose.orientation);
+    setFrom(scales_, time, blend_, joined, pose.scale);
     return pose;
 }
 

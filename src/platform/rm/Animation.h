@@ -19,10 +19,10 @@
 #include <memory>
 
 #include "platform/rm/KeyTrack.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Object.h"
 #include "platform/rm/Pose.h"
 #include "platform/rm/Quaternion.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/rm/Animation.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Object.h"
 
 namespace rm {
 

@@ -1,6 +1,6 @@
 #include "platform/rm/Device.h"
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/Pipeline.h"
 

@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/rm/Image.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Image.h"
+#include "platform/rm/core/Object.h"
 #include "platform/rm/Quality.h"
 
 namespace rm {

@@ -17,8 +17,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
 #include "platform/rm/Shadow.h"

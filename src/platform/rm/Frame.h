@@ -29,10 +29,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 #include "platform/rm/Matrix.h"
-#include "platform/rm/Object.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Object.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

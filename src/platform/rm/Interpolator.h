@@ -19,9 +19,9 @@
 
 #include <memory>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/KeyTrack.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Object.h"
 
 namespace rm {
 
@@ -45,7 +45,7 @@ public:
 
     V valuesAt(float time) const {
         if (keys_.empty()) throw vb::RuntimeError(err::InvalidArgument, "the interpolator has no keys");
-        return blend(keys_.span(time), blend_);
+        return blend(keys_.span(time, false), blend_);
     }
     void setTime(float time) {
         time_ = time;

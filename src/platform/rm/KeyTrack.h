@@ -4,12 +4,16 @@
 // animations and interpolators share.
 //   Blend         Linear: straight between the two keys around a time;
 //                 Spline: a Catmull-Rom curve through the keys (the keys
-//                 beyond the ends count as the end keys)
+//                 beyond the ends count as the end keys, or, on a looping
+//                 track, as the keys from the other end: the last key and the
+//                 first are one point of the loop, so the curve runs smoothly
+//                 through it)
 //   KeySpan       the keys around a time: the one before the pair, the pair,
 //                 the one after, and how far (0 to 1) the time is along the pair
 //   KeyTrack      set (a key at a time already held is replaced), remove,
 //                 keys (by time), empty, span (a time before the first key
-//                 takes the first key, one after the last the last key)
+//                 takes the first key, one after the last the last key;
+//                 looping: the neighbours across the ends wrap round)
 //   blend         a span's value, for numbers, vectors and colours;
 //                 blendField does one field of a struct of such values
 //   loopTime      a time taken into [first, last] as a repeating motion
@@ -19,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 
@@ -60,7 +64,7 @@ public:
     bool empty() const { return keys_.empty(); }
 
     // Only for a track with keys.
-    KeySpan<T> span(float time) const {
+    KeySpan<T> span(float time, bool looping) const {
         const auto n = static_cast<std::ptrdiff_t>(keys_.size());
         const auto after =
             std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
@@ -69,6 +73,7 @@ public:
         float f = 0.0f;
         if (from != to) f = std::clamp((time - keys_[from].time) / (keys_[to].time - keys_[from].time), 0.0f, 1.0f);
         auto at = [&](std::ptrdiff_t i) {
+            if (looping && n > 1) i = i < 0 ? i + n - 1 : i > n - 1 ? i - (n - 1) : i;
             return &keys_[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, n - 1))].value;
         };
         return {at(from - 1), at(from), at(to), at(to + 1), f};

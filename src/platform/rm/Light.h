@@ -15,8 +15,8 @@
 //   lights of max(0, n . h)^p * light colour * specular (h the half vector
 //   between the way to the light and the way to the eye).
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Object.h"
 
 namespace rm {
 

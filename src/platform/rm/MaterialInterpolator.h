@@ -4,7 +4,7 @@
 // colour between keys.
 
 #include "platform/rm/Interpolator.h"
-#include "platform/rm/Material.h"
+#include "platform/rm/core/Material.h"
 
 namespace rm {
 

@@ -9,7 +9,7 @@
 // axis looking towards the origin (left-handed world). About +y, the point
 // (1, 0, 0) turned by +90 degrees goes to (0, 0, -1).
 
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

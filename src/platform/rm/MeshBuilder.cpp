@@ -7,10 +7,10 @@
 #include <numbers>
 #include <type_traits>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Matrix.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace rm {
 
@@ -381,7 +381,7 @@ CornerSums sumsWithinCrease(const MeshData& data, const std::vector<Vector>& fac
 std::vector<Vector> faceNormalsOf(const MeshData& data) {
     std::vector<Vector> normals;
     normals.reserve(data.faces.size());
-    for (const FaceRecord& f : data.faces) normals.push_back(normalized(raster::faceNormal(data, f)));
+    for (const FaceRecord& f : data.faces) normals.push_back(normalized(faceNormal(data, f)));
     return normals;
 }
 
@@ -460,8 +460,8 @@ void MeshBuilder::generateNormals(float creaseAngle, std::uint32_t flags) {
     data_.normals = table.take();
 }
 
-const raster::PreparedMesh& MeshBuilder::prepared() const {
-    if (!prepared_) prepared_ = std::make_shared<const raster::PreparedMesh>(raster::prepareMesh(data_));
+const PreparedMesh& MeshBuilder::prepared() const {
+    if (!prepared_) prepared_ = std::make_shared<const PreparedMesh>(prepareMesh(data_));
     return *prepared_;
 }
 

@@ -41,21 +41,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 #include "platform/rm/Face.h"
-#include "platform/rm/MeshData.h"
-#include "platform/rm/Object.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/MeshData.h"
+#include "platform/rm/core/Object.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 
 class Frame;
 class Texture;
 class Material;
-
-namespace raster {
 struct PreparedMesh;
-}
 
 namespace generate_normals {
 inline constexpr std::uint32_t PreCompact = 1;
@@ -111,7 +108,7 @@ public:
     const MeshData& data() const { return data_; }
     // Triangles and face normals for drawing; made again after any change of
     // the geometry. Not safe to call from two threads at once.
-    const raster::PreparedMesh& prepared() const;
+    const PreparedMesh& prepared() const;
 
 private:
     friend class Face;
@@ -122,7 +119,7 @@ private:
     void geometryChanged() { prepared_.reset(); }
 
     MeshData data_;
-    mutable std::shared_ptr<const raster::PreparedMesh> prepared_;
+    mutable std::shared_ptr<const PreparedMesh> prepared_;
 };
 
 }  // namespace rm

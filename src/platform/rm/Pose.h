@@ -11,7 +11,7 @@
 #include "platform/rm/KeyTrack.h"
 #include "platform/rm/Matrix.h"
 #include "platform/rm/Quaternion.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

@@ -8,7 +8,7 @@
 //   slerp           the shorter way along the sphere from a to b, f from 0 to 1
 
 #include "platform/rm/Matrix.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

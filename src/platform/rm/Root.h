@@ -1,6 +1,12 @@
 #pragma once
 
 // Root: the retained-mode root, which makes every object and runs the heartbeat.
+//
+// The 3D layer's folders depend one way: this one (the scene graph: root,
+// frames, builders, lights, viewports, devices) draws through raster/ (the
+// software rasterizer), and both build on core/ (values, pictures, textures,
+// materials and mesh data); raster/ never includes this folder, and core/
+// neither of the two.
 //   createFrame          a frame under a parent, or without one (a new scene)
 //   createMeshBuilder, createFace (a face with a builder of its own), createMaterial
 //   createLight, createLightRGB      ambient (0) or directional (3) only;
@@ -27,20 +33,20 @@
 
 #include "platform/rm/Animation.h"
 #include "platform/rm/AnimationSet.h"
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 #include "platform/rm/Device.h"
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Face.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/FrameInterpolator.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/LightInterpolator.h"
-#include "platform/rm/Material.h"
+#include "platform/rm/core/Material.h"
 #include "platform/rm/MaterialInterpolator.h"
 #include "platform/rm/MeshBuilder.h"
 #include "platform/rm/MeshInterpolator.h"
 #include "platform/rm/Shadow.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/TextureInterpolator.h"
 #include "platform/rm/TextureLibrary.h"
 #include "platform/rm/Viewport.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace rm {
 
@@ -75,13 +75,13 @@ const MeshBuilder& Shadow::project(const Frame& frame) {
         for (std::uint32_t k = 0; k < f.cornerCount; ++k)
             corners.push_back(placed[data.corners[f.firstCorner + k].vertex]);
         // Only the faces turned to the light: on a closed visual they cover its outline once.
-        if (f.cornerCount < 3 || dot(raster::polygonNormal(corners), light) >= 0.0f) continue;
+        if (f.cornerCount < 3 || dot(polygonNormal(corners), light) >= 0.0f) continue;
         std::vector<int> ring;
         for (std::uint32_t k = 0; k < f.cornerCount; ++k)
             ring.push_back(onPlane(data.corners[f.firstCorner + k].vertex));
         std::vector<Vector> shadowCorners;
         for (int v : ring) shadowCorners.push_back(mesh_->vertex(v));
-        if (dot(raster::polygonNormal(shadowCorners), normal_) < 0.0f) std::reverse(ring.begin(), ring.end());
+        if (dot(polygonNormal(shadowCorners), normal_) < 0.0f) std::reverse(ring.begin(), ring.end());
         Face face = mesh_->createFace();
         for (int v : ring) face.addVertexAndNormalIndexed(v, shadowNormal);
         face.setColor(color_);

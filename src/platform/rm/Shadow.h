@@ -21,9 +21,9 @@
 
 #include <memory>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Object.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Object.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

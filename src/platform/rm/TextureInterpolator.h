@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/rm/Interpolator.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
 namespace rm {
 

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push

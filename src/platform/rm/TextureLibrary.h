@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
 namespace rm {
 

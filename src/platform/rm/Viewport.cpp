@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/rm/Device.h"
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/Light.h"
 #include "platform/rm/MeshBuilder.h"
@@ -50,23 +50,26 @@ void collectLights(const Frame& frame, const Matrix& world, const Matrix& view, 
         if (child) collectLights(*child, child->localTransform() * world, view, out);
 }
 
-void collectItems(const Frame& frame, const Matrix& world, const Matrix& view, raster::DrawList& out) {
+// towardEye: camera space to camera space, a hair nearer the eye (see render).
+void collectItems(const Frame& frame, const Matrix& world, const Matrix& view, const Matrix& towardEye,
+                  raster::DrawList& out) {
     const Matrix toCamera = world * view;
-    auto draw = [&](const MeshBuilder& mesh) {
+    auto draw = [&](const MeshBuilder& mesh, bool shadow) {
         if (mesh.data().faces.empty()) return;
         raster::DrawItem item;
         item.mesh = &mesh.data();
         item.prepared = &mesh.prepared();
-        item.toCamera = toFloat(toCamera);
+        item.toCamera = toFloat(shadow ? toCamera * towardEye : toCamera);
         item.normalToCamera = normalTransform(toCamera);
+        item.shadow = shadow;
         out.items.push_back(item);
     };
     for (const auto& visual : frame.visuals())
-        if (visual) draw(*visual);
+        if (visual) draw(*visual, false);
     // Made again now, so that they follow their visuals and lights.
-    for (const auto& shadow : frame.shadows()) draw(shadow->project(frame));
+    for (const auto& shadow : frame.shadows()) draw(shadow->project(frame), true);
     for (const auto& child : frame.children())
-        if (child) collectItems(*child, child->localTransform() * world, view, out);
+        if (child) collectItems(*child, child->localTransform() * world, view, towardEye, out);
 }
 
 }  // namespace
@@ -123,14 +126,17 @@ void Viewport::render(const Frame& frame) {
     raster::FrameBuffer& fb = device_->frameBuffer();
     raster::DrawList list;
     list.viewport = {x_, y_, x_ + width_, y_ + height_};
-    if (!(back_ > front_)) {
-        fb.clearDepth(list.viewport);
-        return;
-    }
 
     const Matrix view = camera_->worldTransform().inverse();
     collectLights(frame.scene(), frame.scene().localTransform(), view, list.lights);
-    collectItems(frame, frame.worldTransform(), view, list);
+    // A shadow lies in the plane of what it falls on, so an equal depth would
+    // hide it: it is drawn a ten-thousandth of the way nearer the eye, which
+    // (scaled about the eye) keeps every point where it shows on the screen.
+    constexpr double Lift = 1e-4;
+    const Matrix towardEye = projection_ == Projection::Perspective
+                                 ? Matrix::scaling(1.0 - Lift, 1.0 - Lift, 1.0 - Lift)
+                                 : Matrix::translation({0.0f, 0.0f, static_cast<float>(-Lift * (back_ - front_))});
+    collectItems(frame, frame.worldTransform(), view, towardEye, list);
 
     const Scales s = scales();
     list.projection.orthographic = projection_ == Projection::Orthographic;

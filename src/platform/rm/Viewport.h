@@ -25,8 +25,8 @@
 #include <memory>
 
 #include "platform/rm/Matrix.h"
-#include "platform/rm/Object.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Object.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

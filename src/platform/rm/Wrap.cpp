@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 #include "platform/rm/Frame.h"
 #include "platform/rm/MeshBuilder.h"
 

@@ -29,8 +29,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/rm/Object.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Object.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "Near.h"
@@ -92,6 +94,29 @@ TEST_F(Animations, ALoopingAnimationRepeatsOverItsKeys) {
     for (float t : {5.0f, 15.0f, -5.0f, 35.0f}) {
         a->setTime(t);
         expectNear(frame->position(nullptr), {5, 0, 0});
+    }
+}
+
+TEST_F(Animations, ALoopingSplineTurnsSmoothlyThroughEveryKeyTheLoopKeyToo) {
+    // Keys round a closed square, the last the first again: just before and
+    // just after each key the path runs the same way, at the key where the
+    // loop closes as at the others.
+    auto a = root.createAnimation();
+    a->setBlend(rm::Blend::Spline);
+    a->setLooping(true);
+    const rm::Vector corners[] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}};
+    for (int k = 0; k < 5; ++k) a->addPositionKey(static_cast<float>(k), corners[k]);
+    const rm::Pose start;
+    const auto heading = [&](float from, float to) {
+        const rm::Vector d = a->poseAt(to, start).position - a->poseAt(from, start).position;
+        return std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+    };
+    const float step = 1e-3f;
+    for (float key : {1.0f, 2.0f, 3.0f, 4.0f}) {
+        const float before = heading(key - step, key), after = heading(key, key + step);
+        float turn = std::fabs(after - before);
+        turn = std::min(turn, 360.0f - turn);
+        EXPECT_LT(turn, 1.0f) << "at key " << key << ": " << before << " then " << after;
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "Near.h"
 #include "Stage.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 namespace {
 
@@ -401,14 +401,14 @@ TEST(PreparedMesh, ConvexFacesFanFromCornerZeroAndConcaveOnesAreEarClipped) {
     std::vector<std::uint32_t> out;
     // A convex pentagon, clockwise seen from -z (normal -z).
     std::vector<rm::Vector> pentagon = {{0, 2, 0}, {2, 1, 0}, {1, -2, 0}, {-1, -2, 0}, {-2, 1, 0}};
-    rm::raster::triangulatePolygon(pentagon, rm::raster::polygonNormal(pentagon), out);
+    rm::triangulatePolygon(pentagon, rm::polygonNormal(pentagon), out);
     EXPECT_EQ(out, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 0, 3, 4}));
     // An L shape, concave at corner 2: every triangle keeps the face's turning and the area adds up.
     std::vector<rm::Vector> ell = {{0, 2, 0}, {1, 2, 0}, {1, 1, 0}, {2, 1, 0}, {2, 0, 0}, {0, 0, 0}};
-    const rm::Vector n = rm::raster::polygonNormal(ell);
+    const rm::Vector n = rm::polygonNormal(ell);
     EXPECT_LT(n.z, 0.0f);
     out.clear();
-    rm::raster::triangulatePolygon(ell, n, out);
+    rm::triangulatePolygon(ell, n, out);
     ASSERT_EQ(out.size(), 12u);
     float area = 0;
     for (std::size_t t = 0; t < out.size(); t += 3) {

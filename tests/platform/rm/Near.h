@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rmtest {
 

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 #include "Stage.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/TextureSampler.h"
@@ -107,8 +109,8 @@ TEST(Raster, TopLeftRuleOwnsEachSharedEdgePixelOnce) {
     EXPECT_FALSE(rm::raster::setupTriangle(a, c, b, {0, 0, 8, 8}, t1)) << "counter-clockwise on screen: turned away";
     ASSERT_TRUE(rm::raster::setupTriangle(a, b, c, {0, 0, 8, 8}, t1));
     t1.translucent = t2.translucent = true;
-    rm::raster::drawTriangle(t1, fb, {0, 0, 8, 8});
-    rm::raster::drawTriangle(t2, fb, {0, 0, 8, 8});
+    rm::raster::drawTriangle(t1, fb, {0, 0, 8, 8}, nullptr, rm::raster::widestLanes());
+    rm::raster::drawTriangle(t2, fb, {0, 0, 8, 8}, nullptr, rm::raster::widestLanes());
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const Rgb got = rmtest::rgbOf(fb.color.pixel(x, y));
@@ -218,7 +220,7 @@ TEST(Raster, BilinearSamplesRoundToNearest) {
     const rm::Texture tex(2, 1, {0xFF000000u, 0xFFFFFFFFu});
     for (int step = 0; step <= 256; ++step) {
         const float u = 0.25f + 0.5f * static_cast<float>(step) / 256.0f;  // black centre .. white centre
-        const int got = static_cast<int>(rm::raster::sampleBilinear(tex, u, 0.5f) & 0xFF);
+        const int got = static_cast<int>(rm::raster::sampleBilinear(rm::raster::TextureView(tex), u, 0.5f) & 0xFF);
         const double exact = 255.0 * std::floor((u * 2.0f - 0.5f) * 256.0f) / 256.0;
         EXPECT_LE(std::abs(got - exact), 0.5 + 1e-9) << "u " << u << " got " << got;
     }
@@ -244,7 +246,7 @@ TEST(Raster, BilinearSamplesBlendTheFourWrappedNeighbours) {
                 const double px = (u - std::floor(u)) * 5 - 0.5, py = (v - std::floor(v)) * 3 - 0.5;
                 const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
                 const double ax = px - x0, ay = py - y0;
-                const std::uint32_t got = rm::raster::sampleBilinear(tex, static_cast<float>(u), static_cast<float>(v));
+                const std::uint32_t got = rm::raster::sampleBilinear(rm::raster::TextureView(tex), static_cast<float>(u), static_cast<float>(v));
                 for (int shift : {0, 8, 16}) {
                     auto at = [&](int x, int y) { return static_cast<double>((tex.texel((x + 5) % 5, (y + 3) % 3) >> shift) & 0xFF); };
                     const double exact = (1 - ay) * ((1 - ax) * at(x0, y0) + ax * at(x0 + 1, y0)) +
@@ -355,6 +357,38 @@ TEST(Raster, EightLanesDrawTheVeryPicturesOfFour) {
         }
 }
 
+TEST(Raster, ColoursFarOutOfRangeCountAsTheirNearestEnd) {
+    // Corner colours far beyond 0 .. 1 (as a sliver's planes can reach at its
+    // far pixels): full or none, in every width of span alike, opaque or blended.
+    const rm::raster::Rect tile{0, 0, 13, 11};
+    for (const bool translucent : {false, true}) {
+        for (const rm::raster::Lanes lanes : {rm::raster::Lanes::Four, rm::raster::widestLanes()}) {
+            rm::raster::FrameBuffer fb;
+            fb.resize(13, 11);
+            fb.clearColor(tile, 0xFF000000u);
+            fb.clearDepth(tile);
+            rm::raster::ScreenVertex v[3];
+            v[0].x = -20, v[0].y = -20, v[1].x = 60, v[1].y = -20, v[2].x = -20, v[2].y = 60;
+            for (rm::raster::ScreenVertex& c : v) {
+                c.depth = 0.5f;
+                c.r = 1e10f;
+                c.g = -1e10f;
+                c.b = 0.5f;
+                c.a = 1e10f;
+            }
+            rm::raster::SetupTriangle t;
+            ASSERT_TRUE(rm::raster::setupTriangle(v[0], v[1], v[2], tile, t) ||
+                        rm::raster::setupTriangle(v[0], v[2], v[1], tile, t));
+            t.translucent = translucent;
+            rm::raster::drawTriangle(t, fb, tile, nullptr, lanes);
+            for (int y = 0; y < 11; ++y)
+                for (int x = 0; x < 13; ++x)
+                    ASSERT_EQ(fb.color.pixels[static_cast<std::size_t>(y) * 13 + x], 0xFFFF0080u)
+                        << x << ", " << y << (translucent ? " blended" : " opaque");
+        }
+    }
+}
+
 TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
     // Triangles of every size (up to far past the picture), slivers, level
     // and upright edges, corners on whole and half pixels, inside and across
@@ -387,7 +421,7 @@ TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
         fb.resize(100, 60);
         fb.clearDepth(picture);
         rm::raster::RowSpans spans;
-        rm::raster::drawTriangle(t, fb, tile, &spans);
+        rm::raster::drawTriangle(t, fb, tile, &spans, rm::raster::widestLanes());
         ++drawn;
         for (int y = tile.y0; y < tile.y1; ++y)
             for (int x = tile.x0; x < tile.x1; ++x) {
@@ -401,6 +435,26 @@ TEST(Raster, SpansHoldExactlyThePixelCentresInsideEveryEdge) {
             }
     }
     EXPECT_GT(drawn, 3500);
+}
+
+TEST(Raster, ATileTallerThanTheSpansItReportsIsRefused) {
+    // The span list and the coarse depth hold one tile of 64 x 64: a taller or
+    // wider one would be written past their ends.
+    rm::raster::FrameBuffer fb;
+    fb.resize(64, 100);
+    const rm::raster::Rect tall{0, 0, 64, 100}, wide{0, 0, 65, 64};
+    rm::raster::ScreenVertex v[3];
+    v[0].x = 0, v[0].y = 0, v[1].x = 60, v[1].y = 0, v[2].x = 0, v[2].y = 99;
+    for (rm::raster::ScreenVertex& c : v) c.depth = 0.5f;
+    rm::raster::SetupTriangle t;
+    ASSERT_TRUE(rm::raster::setupTriangle(v[0], v[1], v[2], tall, t) || rm::raster::setupTriangle(v[0], v[2], v[1], tall, t));
+    rm::raster::RowSpans spans;
+    EXPECT_THROW(rm::raster::drawTriangle(t, fb, tall, &spans, rm::raster::widestLanes()), std::invalid_argument);
+    EXPECT_NO_THROW(rm::raster::drawTriangle(t, fb, tall, nullptr, rm::raster::widestLanes()));  // nothing reported
+    rm::raster::CoarseDepth coarse;
+    EXPECT_THROW(coarse.reset(tall), std::invalid_argument);
+    EXPECT_THROW(coarse.reset(wide), std::invalid_argument);
+    EXPECT_NO_THROW(coarse.reset({64, 36, 128, 100}));
 }
 
 namespace coarse {
@@ -432,12 +486,14 @@ struct Tile {
     // False when the triangle was skipped as hidden: its blocks found as when
     // binned, then tested as the tile comes to it.
     bool draw(const SetupTriangle& t) {
-        CoarseDepth::BlockBox blocks;
-        if (!CoarseDepth::blocksIn({t.minX, t.minY, t.maxX, t.maxY, t.nearest}, rect, blocks) ||
-            coarse.hides(blocks, t.nearest))
-            return false;
+        const rm::raster::TriangleBounds inside{std::max(t.minX, rect.x0), std::max(t.minY, rect.y0),
+                                                std::min(t.maxX, rect.x1 - 1), std::min(t.maxY, rect.y1 - 1),
+                                                t.nearest};
+        if (inside.minX > inside.maxX || inside.minY > inside.maxY) return false;  // not in the tile's bin
+        const CoarseDepth::BlockBox blocks = CoarseDepth::inTile(CoarseDepth::blockSpan(inside, rect.x0, rect.y0), 0, 0);
+        if (coarse.hides(blocks, t.nearest)) return false;
         RowSpans spans;
-        rm::raster::drawTriangle(t, fb, rect, &spans);
+        rm::raster::drawTriangle(t, fb, rect, &spans, rm::raster::widestLanes());
         coarse.update(t, spans);
         return true;
     }
@@ -469,7 +525,7 @@ TEST(CoarseDepth, NeverSkipsATriangleThatWouldChangeAPixel) {
             if (tile.draw(t)) continue;
             ++skipped;
             FrameBuffer copy = tile.fb;
-            rm::raster::drawTriangle(t, copy, r);
+            rm::raster::drawTriangle(t, copy, r, nullptr, rm::raster::widestLanes());
             ASSERT_EQ(copy.depth, tile.fb.depth) << "triangle " << i << " was skipped but shows";
         }
     }

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Stage.h"
 
@@ -145,6 +148,92 @@ TEST(ShadowRender, AShadowInAFrameDarkensWhatIsBehindIt) {
     box->setPosition(nullptr, -6, 0, 5);  // the shadow moves with the cube
     s.render();
     EXPECT_EQ(s.at(48, 32), (rmtest::Rgb{255, 255, 255}));
+}
+
+
+// A white ground at y = 0 with a shadow on it, cast along (1, -1, 0) onto the
+// ground's own plane, seen from above or slantwise: what each pixel of the
+// ground shows.
+struct Ground {
+    rmtest::Stage s{96, 96};
+    std::shared_ptr<rm::MeshBuilder> caster = s.root.createMeshBuilder();
+    std::shared_ptr<rm::Light> light = s.root.createLightRGB(rm::LightKind::Directional, 0, 0, 0);
+
+    Ground() {
+        s.whiteAmbient();
+        // Both windings: whichever way it is seen, the ground shows.
+        auto ground = s.visual();
+        rmtest::addPolygon(*ground, {{-12, 0, -12}, {12, 0, -12}, {12, 0, 12}, {-12, 0, 12}}, 0xFFFFFFFFu);
+        rmtest::addPolygon(*ground, {{-12, 0, 12}, {12, 0, 12}, {12, 0, -12}, {-12, 0, -12}}, 0xFFFFFFFFu);
+        auto box = s.root.createFrame(s.scene);
+        box->addVisual(caster);
+        auto sun = s.root.createFrame(s.scene);
+        sun->addLight(light);
+        sun->setOrientation(nullptr, {1, -1, 0}, {0, 0, 1});
+        s.scene->addShadow(s.root.createShadow(caster, light, {0, 0, 0}, {0, 1, 0}));
+    }
+    // Counts of the ground's pixels: lit (white), in shadow once (half grey) and any other.
+    struct Counts {
+        int lit = 0, shadowed = 0, other = 0;
+    };
+    Counts look(rm::Vector eye) {
+        s.camera->setPosition(nullptr, eye.x, eye.y, eye.z);
+        s.camera->setOrientation(nullptr, rm::Vector{0, 0, 0} - eye, {0, 1, 0.001f});
+        s.scene->setSceneBackgroundRGB(0, 0, 1);
+        s.render();
+        Counts c;
+        for (int y = 0; y < 96; ++y)
+            for (int x = 0; x < 96; ++x) {
+                const rmtest::Rgb p = s.at(x, y);
+                if (p == rmtest::Rgb{0, 0, 255}) continue;  // beyond the ground
+                if (p == rmtest::Rgb{255, 255, 255}) ++c.lit;
+                else if (rmtest::near(p, {128, 128, 128}, 1)) ++c.shadowed;
+                else ++c.other;
+            }
+        return c;
+    }
+};
+
+void addCubeAt(rm::MeshBuilder& mb, rm::Vector centre, bool twoSided) {
+    auto part = rm::MeshBuilder::create();
+    addCube(*part);
+    if (twoSided) {
+        // Every face again the other way round, as two-sided faces are made.
+        const rm::MeshData d = part->data();
+        for (const rm::FaceRecord& f : d.faces) {
+            rm::Face face = part->createFace();
+            const int normal = part->addNormal(0, 0, 0);
+            for (std::uint32_t k = f.cornerCount; k-- > 0;)
+                face.addVertexAndNormalIndexed(static_cast<int>(d.corners[f.firstCorner + k].vertex), normal);
+            face.setColor(0xFFFFFFFFu);
+        }
+    }
+    part->translate(centre.x, centre.y, centre.z);
+    mb.addMeshBuilder(*part);
+}
+
+TEST(ShadowRender, AShadowShowsEvenlyOnThePlaneItLiesInOneDarknessPerLight) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<rm::Vector, bool>> cubes;  // centre, two-sided
+    };
+    const Case cases[] = {
+        {"one cube", {{{0, 4, 0}, false}}},
+        {"a two-sided cube", {{{0, 4, 0}, true}}},
+        {"two stacked cubes whose shadows overlap", {{{0, 3, 0}, false}, {{0.5f, 5, 0.5f}, false}}},
+    };
+    for (const Case& c : cases) {
+        for (const rm::Vector eye : {rm::Vector{0, 14, 0}, rm::Vector{12, 9, -6}}) {
+            SCOPED_TRACE(std::string(c.what) + (eye.x == 0 ? ", from above" : ", slantwise"));
+            Ground g;
+            for (const auto& [centre, twoSided] : c.cubes) addCubeAt(*g.caster, centre, twoSided);
+            const Ground::Counts seen = g.look(eye);
+            EXPECT_GT(seen.shadowed, 30);
+            EXPECT_GT(seen.lit, 300);
+            // Some of the cubes show too, lit as white; nothing is darkened twice.
+            EXPECT_EQ(seen.other, 0);
+        }
+    }
 }
 
 }  // namespace

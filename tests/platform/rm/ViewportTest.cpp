@@ -88,13 +88,23 @@ TEST(Viewport, SettingsAndTheirLimits) {
 }
 
 TEST(Viewport, NothingIsDrawnWhileBackIsNotBeyondFront) {
-    rmtest::Stage s;
-    s.whiteAmbient();
-    rmtest::addFacingRect(*s.visual(), -1, -1, 1, 1, 5, 0xFFFF0000u);
-    s.viewport->setFront(50);
-    s.viewport->setBack(40);
-    s.render();
-    EXPECT_EQ(s.at(32, 32), (rmtest::Rgb{0, 0, 0}));
+    // Back before front, and back at front with a face lying just there: the
+    // view volume is empty, in either projection (with back beyond front the
+    // face shows).
+    for (const rm::Projection projection : {rm::Projection::Perspective, rm::Projection::Orthographic}) {
+        for (const float back : {40.0f, 50.0f, 60.0f}) {
+            SCOPED_TRACE(back);
+            rmtest::Stage s;
+            s.whiteAmbient();
+            rmtest::addFacingRect(*s.visual(), -10, -10, 10, 10, 50, 0xFFFF0000u);
+            s.viewport->setProjection(projection);
+            s.viewport->setField(projection == rm::Projection::Orthographic ? 20.0f : 1.0f);
+            s.viewport->setFront(50);
+            s.viewport->setBack(back);
+            s.render();
+            EXPECT_EQ(s.at(32, 32), back > 50.0f ? (rmtest::Rgb{255, 0, 0}) : (rmtest::Rgb{0, 0, 0}));
+        }
+    }
 }
 
 TEST(Device, OnlyTheSoftwareRgbDeviceIsMade) {

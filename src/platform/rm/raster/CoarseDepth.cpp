@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace rm::raster {
 
 void CoarseDepth::reset(const Rect& tile) {
+    if (tile.width() > Block * MaxBlocks || tile.height() > Block * MaxBlocks)
+        throw std::invalid_argument("a tile larger than the blocks kept");
     tile_ = tile;
     // A block that sticks out of the tile has its outside pixels covered from the start.
     for (int by = 0; by < MaxBlocks; ++by)
@@ -20,14 +23,6 @@ void CoarseDepth::reset(const Rect& tile) {
             cells_[by][bx] = {1.0f, ~inside, ~inside};
         }
     farthestBound_ = 0.0f;
-}
-
-bool CoarseDepth::blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box) {
-    const TriangleBounds inside{std::max(t.minX, tile.x0), std::max(t.minY, tile.y0), std::min(t.maxX, tile.x1 - 1),
-                                std::min(t.maxY, tile.y1 - 1), t.nearest};
-    if (inside.minX > inside.maxX || inside.minY > inside.maxY) return false;
-    box = inTile(blockSpan(inside, tile.x0, tile.y0), 0, 0);
-    return true;
 }
 
 void CoarseDepth::update(const SetupTriangle& t, const RowSpans& spans) {

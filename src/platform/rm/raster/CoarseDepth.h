@@ -12,9 +12,10 @@
 // covered since by triangles nearer than the bound, and the farthest corner
 // of those triangles. When the layer has covered the whole block, its depth
 // becomes the block's bound and a new layer begins.
-//   reset    for a tile whose depth buffer was just cleared
-//   BlockBox the blocks of a tile that a triangle's box touches (blocksIn:
-//            false when none), found without the tile's state, while binning
+//   reset    for a tile whose depth buffer was just cleared, at most
+//            MaxBlocks blocks each way (std::invalid_argument otherwise)
+//   BlockBox the blocks of a tile that a triangle's box touches, found
+//            without the tile's state, while binning
 //   BlockSpan a box's blocks counted from a corner of the tile grid
 //            (blockSpan), found once for all the tiles it touches; inTile
 //            keeps the part in the tile of a column and row it touches
@@ -42,7 +43,6 @@ public:
     struct BlockBox {
         std::uint8_t x0, y0, x1, y1;
     };
-    static bool blocksIn(const TriangleBounds& t, const Rect& tile, BlockBox& box);
 
     struct BlockSpan {
         int x0, y0, x1, y1;

@@ -6,15 +6,17 @@
 //   Lights           ambient sum and directional lights, in camera coordinates
 //   ProjectionSetup  camera -> device pixels: perspective or orthographic,
 //                    scales, centre, front and back distances
-//   DrawItem         one visual: its mesh data and prepared triangles, its transforms
+//   DrawItem         one visual: its mesh data and prepared triangles, its
+//                    transforms; a shadow's translucent faces darken each pixel
+//                    once however many of them overlap there
 //   DrawList         the viewport rectangle, projection, lights, quality and items
 
 #include <vector>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/MeshData.h"
-#include "platform/rm/Vector.h"
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/MeshData.h"
+#include "platform/rm/core/Vector.h"
+#include "platform/rm/core/PreparedMesh.h"
 #include "platform/rm/raster/Rect.h"
 
 namespace rm::raster {
@@ -59,6 +61,7 @@ struct DrawItem {
     const PreparedMesh* prepared = nullptr;
     Transform3x4 toCamera;
     Transform3x4 normalToCamera;  // inverse transpose of toCamera's 3x3
+    bool shadow = false;
 };
 
 struct DrawList {

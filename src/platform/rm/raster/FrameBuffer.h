@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/rm/Image.h"
+#include "platform/rm/core/Image.h"
 #include "platform/rm/raster/Rect.h"
 
 namespace rm::raster {

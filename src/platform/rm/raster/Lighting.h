@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Vector.h"
 #include "platform/rm/raster/DrawList.h"
 
 namespace rm::raster {

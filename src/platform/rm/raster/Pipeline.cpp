@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/rm/Material.h"
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Material.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/raster/Clipper.h"
 #include "platform/rm/raster/CoarseDepth.h"
 #include "platform/rm/raster/Lighting.h"
@@ -107,6 +107,43 @@ void Pipeline::setThreadCount(int threads) {
     if (wanted != pool_->size()) pool_ = std::make_unique<ThreadPool>(wanted);
 }
 
+// The colour of each corner of a face: its own colour lit at the corner's
+// normal (with a highlight when it has a shiny material), or corner 0's
+// throughout when flat, or unlit.
+void Pipeline::lightCorners(const DrawList& list, const FaceRecord& face, const Corner* corner, const ItemWork& work,
+                            std::vector<ColorRGBA>& colors) {
+    const std::uint32_t count = face.cornerCount;
+    colors.resize(count);
+    if (!list.lighting) {
+        std::fill(colors.begin(), colors.end(), face.color);
+        return;
+    }
+    const ColorRGB* const lightOn = work.diffuse.data();  // by normal
+    const bool shiny = face.material && face.material->power() > 0.0f;
+    const auto colorAt = [&](std::uint32_t k) {
+        ColorRGB highlight{};
+        if (shiny) {
+            const Vector& pv = work.vertices[corner[k].vertex];
+            const Vector eye = list.projection.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
+            highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye, face.material->power(),
+                                 face.material->specular());
+        }
+        return litColor(face.color, lightOn[corner[k].normal], highlight);
+    };
+    colors[0] = colorAt(0);
+    if (list.flat) {
+        std::fill(colors.begin() + 1, colors.end(), colors[0]);
+        return;
+    }
+    for (std::uint32_t k = 1; k < count; ++k) {
+        // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
+        const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
+        const bool same =
+            !shiny && (normal == before || std::memcmp(&lightOn[normal], &lightOn[before], sizeof(ColorRGB)) == 0);
+        colors[k] = same ? colors[k - 1] : colorAt(k);
+    }
+}
+
 void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     chunk.opaque.clear();
     chunk.translucent.clear();
@@ -131,7 +168,6 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const std::uint32_t* __restrict const faceTriangles = prep.faceTriangles.data();
     const Vector* __restrict const faceNormals = prep.faceNormals.data();
     const std::uint32_t* __restrict const faceFirstVertex = prep.faceFirstVertex.data();
-    const ColorRGB* __restrict const lightOn = work.diffuse.data();  // by normal
     std::vector<ColorRGBA> colors;
     std::vector<std::uint32_t> projected;  // each corner's place in chunk.corners
     constexpr std::uint32_t NotProjected = ~std::uint32_t{0};
@@ -155,37 +191,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
         bool started = false;
         const auto startCorners = [&] {
             started = true;
-            const std::uint32_t count = face.cornerCount;
-            projected.assign(count, NotProjected);
-            colors.resize(count);
-            if (!list.lighting) {
-                std::fill(colors.begin(), colors.end(), face.color);
-                return;
-            }
-            const Corner* const corner = corners + face.firstCorner;
-            const bool shiny = face.material && face.material->power() > 0.0f;
-            const auto colorAt = [&](std::uint32_t k) {
-                ColorRGB highlight{};
-                if (shiny) {
-                    const Vector& pv = vertices[corner[k].vertex];
-                    const Vector eye = proj.orthographic ? Vector{0, 0, -1} : normalized(Vector{-pv.x, -pv.y, -pv.z});
-                    highlight = specular(list.lights, work.cameraNormals[corner[k].normal], eye,
-                                         face.material->power(), face.material->specular());
-                }
-                return litColor(face.color, lightOn[corner[k].normal], highlight);
-            };
-            colors[0] = colorAt(0);
-            if (list.flat) {
-                std::fill(colors.begin() + 1, colors.end(), colors[0]);
-                return;
-            }
-            for (std::uint32_t k = 1; k < count; ++k) {
-                // Without a highlight the colour depends on the light on the normal alone: mostly the same on every corner.
-                const std::uint32_t normal = corner[k].normal, before = corner[k - 1].normal;
-                const bool same = !shiny && (normal == before || std::memcmp(&lightOn[normal], &lightOn[before],
-                                                                             sizeof(ColorRGB)) == 0);
-                colors[k] = same ? colors[k - 1] : colorAt(k);
-            }
+            projected.assign(face.cornerCount, NotProjected);
+            lightCorners(list, face, corners + face.firstCorner, work, colors);
         };
 
         const bool translucent = face.color.alpha < 1.0f;
@@ -305,15 +312,22 @@ void Pipeline::settle(FrameBuffer& target) {
 }
 
 void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
-    lastTriangles_ = 0;
     if (list.viewport.empty()) return;
     if (target.pendingClear && !inside(target.pendingClear->area, list.viewport)) settle(target);
     const std::optional<FrameBuffer::Clear> pending = target.pendingClear;
     target.pendingClear.reset();
+    transformItems(list);
+    const std::size_t chunkCount = runFrontEnd(list);
+    const Order order = orderTriangles(chunkCount);
+    const TileGrid grid{list.viewport};
+    binTriangles(list, order, grid);
+    pool_->run(grid.count(), [&](std::size_t b) { drawTile(list, order, grid.tile(b), b, target, pending); });
+}
+
+// 1. Vertices and normals of every item, in blocks spread over the threads.
+void Pipeline::transformItems(const DrawList& list) {
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
-
-    // 1. Vertices and normals of every item, in blocks spread over the threads.
     work_.resize(list.items.size());
     struct Block {
         std::size_t item;
@@ -349,109 +363,122 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         transformVertices(item.toCamera, proj, volume, item.mesh->vertices.data() + blk.begin, blk.end - blk.begin,
                           w.vertices.data() + blk.begin, w.outcodes.data() + blk.begin, w.points.data() + blk.begin);
     });
+}
 
-    // 2. Faces in chunks: cull, light, clip, set up.
+// 2. Faces in chunks: cull, light, clip, frame. Answers the number of chunks.
+std::size_t Pipeline::runFrontEnd(const DrawList& list) {
     std::size_t chunkCount = 0;
     for (std::size_t i = 0; i < list.items.size(); ++i)
         chunkCount += (list.items[i].mesh->faces.size() + FacesPerChunk - 1) / FacesPerChunk;
     if (chunks_.size() < chunkCount) chunks_.resize(chunkCount);
-    {
-        std::size_t c = 0;
-        for (std::size_t i = 0; i < list.items.size(); ++i) {
-            const auto faces = static_cast<std::uint32_t>(list.items[i].mesh->faces.size());
-            for (std::uint32_t f = 0; f < faces; f += FacesPerChunk, ++c) {
-                chunks_[c].item = i;
-                chunks_[c].faceBegin = f;
-                chunks_[c].faceEnd = std::min(faces, f + FacesPerChunk);
-            }
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const auto faces = static_cast<std::uint32_t>(list.items[i].mesh->faces.size());
+        for (std::uint32_t f = 0; f < faces; f += FacesPerChunk, ++c) {
+            chunks_[c].item = i;
+            chunks_[c].faceBegin = f;
+            chunks_[c].faceEnd = std::min(faces, f + FacesPerChunk);
         }
     }
-    pool_->run(chunkCount, [&](std::size_t c) { frontEnd(list, chunks_[c]); });
+    pool_->run(chunkCount, [&](std::size_t k) { frontEnd(list, chunks_[k]); });
+    return chunkCount;
+}
 
-    // 3. Opaque triangles in order, then translucent faces from the back to the
-    // front, numbered so, and read where the chunks keep them.
-    std::vector<std::size_t> opaqueAt(chunkCount + 1, 0);
-    std::vector<std::pair<std::size_t, std::size_t>> groups;  // (chunk, group)
+// 3. Opaque triangles in order, then translucent faces from the back to the
+// front, numbered so; and the runs of triangles the binning shares out:
+// whole chunks with enough opaque triangles to be worth a thread, then one
+// of all the translucent ones (a run from chunkCount).
+Pipeline::Order Pipeline::orderTriangles(std::size_t chunkCount) {
+    Order order;
+    order.chunkCount = chunkCount;
+    order.opaqueAt.assign(chunkCount + 1, 0);
     for (std::size_t c = 0; c < chunkCount; ++c) {
-        opaqueAt[c + 1] = opaqueAt[c] + chunks_[c].opaque.size();
-        for (std::size_t g = 0; g < chunks_[c].groups.size(); ++g) groups.emplace_back(c, g);
+        order.opaqueAt[c + 1] = order.opaqueAt[c] + chunks_[c].opaque.size();
+        for (std::size_t g = 0; g < chunks_[c].groups.size(); ++g) order.groups.emplace_back(c, g);
     }
-    const std::size_t opaqueCount = opaqueAt[chunkCount];
-    std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
+    order.opaqueCount = order.opaqueAt[chunkCount];
+    std::stable_sort(order.groups.begin(), order.groups.end(), [&](const auto& a, const auto& b) {
         return chunks_[a.first].groups[a.second].key > chunks_[b.first].groups[b.second].key;
     });
-    std::size_t total = opaqueCount;
-    for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
-    triangles_.resize(total);
-    lastTriangles_ = total;
-    // Runs of whole chunks with enough opaque triangles to be worth a thread,
-    // then one of all the translucent ones (a run from chunkCount).
-    struct Run {
-        std::size_t firstChunk, endChunk;
-    };
-    std::vector<Run> runs;
+    order.total = order.opaqueCount;
+    for (const auto& [c, g] : order.groups) order.total += chunks_[c].groups[g].count;
     for (std::size_t c = 0; c < chunkCount;) {
         const std::size_t first = c;
         do ++c;
-        while (c < chunkCount && opaqueAt[c] - opaqueAt[first] < TrianglesPerRun);
-        runs.push_back({first, c});
+        while (c < chunkCount && order.opaqueAt[c] - order.opaqueAt[first] < TrianglesPerRun);
+        order.runs.push_back({first, c});
     }
-    if (total > opaqueCount) runs.push_back({chunkCount, chunkCount});
-    const auto eachInRun = [&](const Run& run, auto&& visit) {
-        if (run.firstChunk == chunkCount) {
-            std::size_t at = opaqueCount;
-            for (const auto& [c, g] : groups) {
-                const Chunk::Group& grp = chunks_[c].groups[g];
-                for (std::uint32_t k = 0; k < grp.count; ++k)
-                    visit(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
-            }
-            return;
-        }
-        for (std::size_t c = run.firstChunk; c < run.endChunk; ++c) {
-            const std::vector<FramedTriangle>& opaque = chunks_[c].opaque;
-            for (std::size_t k = 0; k < opaque.size(); ++k) visit(opaqueAt[c] + k, chunks_[c], opaque[k]);
-        }
-    };
+    if (order.total > order.opaqueCount) order.runs.push_back({chunkCount, chunkCount});
+    triangles_.resize(order.total);
+    shadowOf_.resize(order.total - order.opaqueCount);
+    return order;
+}
 
-    // 4. Tiles: every triangle listed in the bins of the tiles its box touches,
-    // in triangle order (listed and counted per run of triangles, as each is
-    // looked up, then copied into place, both spread over the threads); then
-    // each tile drawn.
-    const Rect& vp = list.viewport;
-    const int tilesX = (vp.width() + TileSize - 1) / TileSize;
-    const int tilesY = (vp.height() + TileSize - 1) / TileSize;
-    const std::size_t tiles = static_cast<std::size_t>(tilesX) * tilesY;
-    const auto tileRect = [&](int tx, int ty) {
-        return Rect{vp.x0 + tx * TileSize, vp.y0 + ty * TileSize, std::min(vp.x1, vp.x0 + (tx + 1) * TileSize),
-                    std::min(vp.y1, vp.y0 + (ty + 1) * TileSize)};
-    };
-    const auto eachTile = [&](const TriangleBounds& t, auto&& visit) {
-        // The box lies in the viewport: a shift divides it.
-        const int tx0 = (t.minX - vp.x0) >> TileBits, tx1 = (t.maxX - vp.x0) >> TileBits;
-        const int ty0 = (t.minY - vp.y0) >> TileBits, ty1 = (t.maxY - vp.y0) >> TileBits;
-        if ((tx0 == tx1) & (ty0 == ty1)) {  // most lie in one tile
-            visit(static_cast<std::size_t>(ty0) * tilesX + tx0, tx0, ty0);
-            return;
+// Each triangle of a run in drawing order: visit(index, its chunk, the triangle).
+template <class Visit>
+void Pipeline::eachInRun(const Order& order, const Run& run, Visit&& visit) const {
+    if (run.firstChunk == order.chunkCount) {
+        std::size_t at = order.opaqueCount;
+        for (const auto& [c, g] : order.groups) {
+            const Chunk::Group& grp = chunks_[c].groups[g];
+            for (std::uint32_t k = 0; k < grp.count; ++k) visit(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
         }
-        for (int ty = ty0; ty <= ty1; ++ty)
-            for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * tilesX + tx, tx, ty);
-    };
+        return;
+    }
+    for (std::size_t c = run.firstChunk; c < run.endChunk; ++c) {
+        const std::vector<FramedTriangle>& opaque = chunks_[c].opaque;
+        for (std::size_t k = 0; k < opaque.size(); ++k) visit(order.opaqueAt[c] + k, chunks_[c], opaque[k]);
+    }
+}
+
+// The tiles a triangle's box touches: visit(bin, column, row). The box lies
+// in the viewport: a shift divides it.
+template <class Visit>
+void Pipeline::TileGrid::eachTile(const TriangleBounds& t, Visit&& visit) const {
+    const int tx0 = (t.minX - viewport.x0) >> TileBits, tx1 = (t.maxX - viewport.x0) >> TileBits;
+    const int ty0 = (t.minY - viewport.y0) >> TileBits, ty1 = (t.maxY - viewport.y0) >> TileBits;
+    if ((tx0 == tx1) & (ty0 == ty1)) {  // most lie in one tile
+        visit(static_cast<std::size_t>(ty0) * columns + tx0, tx0, ty0);
+        return;
+    }
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx) visit(static_cast<std::size_t>(ty) * columns + tx, tx, ty);
+}
+
+Pipeline::TileGrid::TileGrid(const Rect& vp)
+    : viewport(vp), columns((vp.width() + TileSize - 1) / TileSize), rows((vp.height() + TileSize - 1) / TileSize) {}
+
+Rect Pipeline::TileGrid::tile(std::size_t b) const {
+    const int tx = static_cast<int>(b % columns), ty = static_cast<int>(b / columns);
+    return {viewport.x0 + tx * TileSize, viewport.y0 + ty * TileSize, std::min(viewport.x1, viewport.x0 + (tx + 1) * TileSize),
+            std::min(viewport.y1, viewport.y0 + (ty + 1) * TileSize)};
+}
+
+// 4. Every triangle listed in the bins of the tiles its box touches, in
+// triangle order: listed and counted per run of triangles, as each is looked
+// up, then copied into place, both spread over the threads.
+void Pipeline::binTriangles(const DrawList& list, const Order& order, const TileGrid& grid) {
+    const std::size_t tiles = grid.count();
+    const std::vector<Run>& runs = order.runs;
     binAt_.assign(runs.size() * tiles, 0);  // first the count, then the place, of run r's entries in tile b
     if (runEntries_.size() < runs.size()) runEntries_.resize(runs.size());
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* const count = binAt_.data() + r * tiles;
         std::vector<TileEntry>& listed = runEntries_[r];
         listed.clear();
-        eachInRun(runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& framed) {
+        eachInRun(order, runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& framed) {
             const ScreenVertex* const corners = chunk.corners.data();
             triangles_[i] = {{corners + framed.corner[0], corners + framed.corner[1], corners + framed.corner[2]},
                              framed.texture};
+            if (i >= order.opaqueCount)
+                shadowOf_[i - order.opaqueCount] =
+                    list.items[chunk.item].shadow ? static_cast<std::uint32_t>(chunk.item) + 1 : 0;
             const TriangleBounds& t = framed.bounds;
             const auto index = static_cast<std::uint32_t>(i);
             const std::uint32_t key = nearerFirst(t.nearest);
             // Tile (tx, ty) holds the blocks 8 tx .. 8 tx + 7 across, counted from the viewport's corner.
-            const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, vp.x0, vp.y0);
-            eachTile(t, [&](std::size_t b, int tx, int ty) {
+            const CoarseDepth::BlockSpan span = CoarseDepth::blockSpan(t, grid.viewport.x0, grid.viewport.y0);
+            grid.eachTile(t, [&](std::size_t b, int tx, int ty) {
                 ++count[b];
                 listed.push_back({static_cast<std::uint32_t>(b), {key, index, CoarseDepth::inTile(span, tx, ty)}});
             });
@@ -475,57 +502,94 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         BinEntry* const binned = binned_.data();
         for (const TileEntry& e : runEntries_[r]) binned[at[e.tile]++] = e.entry;
     });
-    pool_->run(tiles, [&](std::size_t b) {
-        const Rect tile = tileRect(static_cast<int>(b % tilesX), static_cast<int>(b / tilesX));
-        // Opaque triangles nearest first, so that hidden pixels fail the depth
-        // test before they are shaded; then the translucent ones in their order.
-        BinEntry* const binBegin = binned_.data() + binStart_[b];
-        BinEntry* const binEnd = binned_.data() + binStart_[b + 1];
-        BinEntry* const opaqueEnd = std::partition_point(
-            binBegin, binEnd, [&](const BinEntry& e) { return e.index < opaqueCount; });
-        const BinEntry* const sorted = sortNearestFirst(binBegin, opaqueEnd, binScratch_.data() + binStart_[b]);
-        target.clearDepth(tile);
-        if (pending) target.clearColor(overlap(tile, pending->area), pending->pixel);
-        CoarseDepth coarse;
-        coarse.reset(tile);
-        RowSpans spans;
-        SetupTriangle t;
-        // What is hidden now stays hidden: the bounds only come nearer. So each
-        // entry is tested once as it comes in sight, PrefetchAhead ahead (bit k
-        // of `ahead` for entry at + k), and again only if it showed then.
-        const auto shows = [&](const BinEntry& e) { return !coarse.hides(e.blocks, depthOf(e.key)); };
-        const auto drawAll = [&](const BinEntry* first, const BinEntry* last) {
-            std::uint64_t ahead = 0;
-            for (std::ptrdiff_t k = 0; k < std::min(last - first, PrefetchAhead); ++k)
-                ahead |= std::uint64_t{shows(first[k])} << k;
-            for (const BinEntry* at = first; at != last; ++at, ahead >>= 1) {
-                // The triangles ahead that may show are looked up in no order: ask
-                // for them early, and for their corners once they are at hand.
-                if (last - at > PrefetchAhead && shows(at[PrefetchAhead])) {
-                    ahead |= std::uint64_t{1} << PrefetchAhead;
-                    __builtin_prefetch(&triangles_[at[PrefetchAhead].index]);
-                }
-                if ((ahead >> CornersAhead & 1) != 0)
-                    for (const ScreenVertex* c : triangles_[at[CornersAhead].index].corner) __builtin_prefetch(c);
-                if ((ahead & 1) == 0 || !shows(*at)) continue;
-                // Set up only now, in each tile it shows in: most triangles are hidden, and most lie in one tile.
-                const TriangleAt& drawn = triangles_[at->index];
-                if (!setupTriangle(*drawn.corner[0], *drawn.corner[1], *drawn.corner[2], vp, t))
-                    continue;  // never, as it was framed: the same first steps
-                t.texture = drawn.texture;
-                t.bilinear = list.bilinear;
-                t.translucent = at->index >= opaqueCount;
-                if (t.translucent) {
-                    drawTriangle(t, target, tile, nullptr, lanes_);
-                } else {
-                    drawTriangle(t, target, tile, &spans, lanes_);
-                    coarse.update(t, spans);
-                }
-            }
-        };
-        drawAll(sorted, sorted + (opaqueEnd - binBegin));
-        drawAll(opaqueEnd, binEnd);
-    });
+}
+
+// What one tile keeps while it draws: its depth bounds, the spans of the
+// triangle last drawn, the triangle being set up, and the pixels each shadow
+// has covered (made as its first triangle comes).
+struct Pipeline::TileState {
+    // The rest is set as the tile draws, as it needs it.
+    TileState(const DrawList& l, const Rect& r, FrameBuffer& f, std::size_t opaque)
+        : list(l), tile(r), target(f), opaqueCount(opaque) {}
+    const DrawList& list;
+    const Rect& tile;
+    FrameBuffer& target;
+    std::size_t opaqueCount;
+    CoarseDepth coarse;
+    RowSpans spans;
+    SetupTriangle t;
+    struct Covered {
+        std::uint32_t shadow;
+        std::uint64_t rows[TileSize];
+    };
+    std::vector<Covered> covered;
+    std::uint64_t* coveredBy(std::uint32_t shadow) {
+        for (Covered& c : covered)
+            if (c.shadow == shadow) return c.rows;
+        return covered.emplace_back(Covered{shadow, {}}).rows;
+    }
+    bool shows(const BinEntry& e) const { return !coarse.hides(e.blocks, depthOf(e.key)); }
+};
+
+// 5. One tile: its depth cleared and its part of a pending colour clear
+// applied; then its opaque triangles nearest first, so that hidden pixels
+// fail the depth test before they are shaded, then the translucent ones in
+// their order.
+void Pipeline::drawTile(const DrawList& list, const Order& order, const Rect& tile, std::size_t b, FrameBuffer& target,
+                        const std::optional<FrameBuffer::Clear>& pending) {
+    BinEntry* const binBegin = binned_.data() + binStart_[b];
+    BinEntry* const binEnd = binned_.data() + binStart_[b + 1];
+    BinEntry* const opaqueEnd =
+        std::partition_point(binBegin, binEnd, [&](const BinEntry& e) { return e.index < order.opaqueCount; });
+    const BinEntry* const sorted = sortNearestFirst(binBegin, opaqueEnd, binScratch_.data() + binStart_[b]);
+    target.clearDepth(tile);
+    if (pending) target.clearColor(overlap(tile, pending->area), pending->pixel);
+    TileState state(list, tile, target, order.opaqueCount);
+    state.coarse.reset(tile);
+    drawInOrder(sorted, sorted + (opaqueEnd - binBegin), state);
+    drawInOrder(opaqueEnd, binEnd, state);
+}
+
+// A tile's entries first to last, each skipped when what is drawn already
+// hides it. What is hidden now stays hidden (the bounds only come nearer), so
+// each entry is tested once as it comes in sight, PrefetchAhead ahead (bit k
+// of `ahead` for the entry at + k), and again only if it showed then.
+void Pipeline::drawInOrder(const BinEntry* first, const BinEntry* last, TileState& state) const {
+    std::uint64_t ahead = 0;
+    for (std::ptrdiff_t k = 0; k < std::min(last - first, PrefetchAhead); ++k)
+        ahead |= std::uint64_t{state.shows(first[k])} << k;
+    for (const BinEntry* at = first; at != last; ++at, ahead >>= 1) {
+        // The triangles ahead that may show are looked up in no order: ask
+        // for them early, and for their corners once they are at hand.
+        if (last - at > PrefetchAhead && state.shows(at[PrefetchAhead])) {
+            ahead |= std::uint64_t{1} << PrefetchAhead;
+            __builtin_prefetch(&triangles_[at[PrefetchAhead].index]);
+        }
+        if ((ahead >> CornersAhead & 1) != 0)
+            for (const ScreenVertex* c : triangles_[at[CornersAhead].index].corner) __builtin_prefetch(c);
+        if ((ahead & 1) == 0 || !state.shows(*at)) continue;
+        drawEntry(*at, state);
+    }
+}
+
+// One triangle that may show, set up only now, in each tile it shows in:
+// most triangles are hidden, and most lie in one tile.
+void Pipeline::drawEntry(const BinEntry& entry, TileState& state) const {
+    SetupTriangle& t = state.t;
+    const TriangleAt& drawn = triangles_[entry.index];
+    if (!setupTriangle(*drawn.corner[0], *drawn.corner[1], *drawn.corner[2], state.list.viewport, t))
+        return;  // never, as it was framed: the same first steps
+    t.texture = drawn.texture;
+    t.bilinear = state.list.bilinear;
+    t.translucent = entry.index >= state.opaqueCount;
+    t.covered = nullptr;
+    if (t.translucent) {
+        if (const std::uint32_t shadow = shadowOf_[entry.index - state.opaqueCount]) t.covered = state.coveredBy(shadow);
+        drawTriangle(t, state.target, state.tile, nullptr, lanes_);
+    } else {
+        drawTriangle(t, state.target, state.tile, &state.spans, lanes_);
+        state.coarse.update(t, state.spans);
+    }
 }
 
 }  // namespace rm::raster

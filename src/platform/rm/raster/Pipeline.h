@@ -1,24 +1,35 @@
 #pragma once
 
-// Pipeline: draws a DrawList into a FrameBuffer.
-//   1. front end: vertices to camera and device space and projected, once
-//      per vertex (VertexTransform); then in chunks of faces (spread over the
-//      threads): back faces turned away culled, triangles inside the view
-//      volume framed from their vertices' points (their box and nearest
-//      depth), the others clipped to it and framed; the corners of what is
-//      framed lit (Gouraud, or corner 0's colour for the whole face when flat)
-//   2. translucent faces (alpha below 1) sorted back to front by their mean
-//      camera depth, after all opaque ones
-//   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each) clears its
-//      depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
-//      triangles nearest first (by their nearest corner; ties in submission
-//      order), then its translucent ones in their order, each set up there
-//      (setupTriangle) only when it is not skipped
+// Pipeline: draws a DrawList into a FrameBuffer. The rasterizer knows the 3D
+// layer's core/ (values, textures, materials, mesh data) and nothing of the
+// scene graph above it, which hands it a DrawList.
+// draw runs five stages, each spread over the threads:
+//   1. vertices (transformItems): to camera and device space and projected,
+//      once per vertex (VertexTransform), and the light on each normal
+//   2. front end (runFrontEnd), in chunks of faces: back faces turned away
+//      culled, triangles inside the view volume framed from their vertices'
+//      points (their box and nearest depth), the others clipped to it and
+//      framed; the corners of what is framed lit (Gouraud, or corner 0's
+//      colour for the whole face when flat)
+//   3. ordering (orderTriangles): the opaque triangles in submission order,
+//      then the translucent faces (alpha below 1) back to front by their mean
+//      camera depth
+//   4. binning (binTriangles): each triangle listed in the 64 x 64 tiles its
+//      box touches, in drawing order
+//   5. tiles (drawTile), one thread each: the tile's depth and its part of a
+//      pending colour clear cleared; triangles wholly behind what it has
+//      drawn skipped (CoarseDepth); its opaque triangles drawn nearest first
+//      (by their nearest corner; ties in submission order), then its
+//      translucent ones in their order, each set up there (setupTriangle)
+//      only when it is not skipped; a shadow's translucent triangles each
+//      leave alone the pixels another of the same shadow covered
 // The picture does not depend on the number of threads.
-//   setThreadCount, threadCount (0: one per core), lastTriangleCount
+//   setThreadCount, threadCount (0: one per core)
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/rm/raster/CoarseDepth.h"
@@ -46,12 +57,51 @@ public:
     void clear(FrameBuffer& target, const Rect& area, std::uint32_t pixel);
     // Applies a pending clear now, in bands over the threads.
     void settle(FrameBuffer& target);
-    std::size_t lastTriangleCount() const { return lastTriangles_; }
 
 private:
     struct ItemWork;
     struct Chunk;
+    struct BinEntry;
+    struct TileState;
+    // A run of whole chunks whose triangles one thread bins.
+    struct Run {
+        std::size_t firstChunk, endChunk;
+    };
+    // Where the triangles stand in drawing order, and the runs that bin them.
+    struct Order {
+        std::size_t chunkCount = 0;
+        std::vector<std::size_t> opaqueAt;                        // of chunk c's first opaque triangle
+        std::vector<std::pair<std::size_t, std::size_t>> groups;  // translucent (chunk, group), back to front
+        std::size_t opaqueCount = 0;
+        std::size_t total = 0;
+        std::vector<Run> runs;
+    };
+    // The viewport in tiles, row by row.
+    struct TileGrid {
+        explicit TileGrid(const Rect& viewport);
+        std::size_t count() const { return static_cast<std::size_t>(columns) * rows; }
+        Rect tile(std::size_t b) const;
+        template <class Visit>
+        void eachTile(const TriangleBounds& t, Visit&& visit) const;
+        Rect viewport;
+        int columns, rows;
+    };
+
+    // The stages of draw, in order.
+    void transformItems(const DrawList& list);
+    std::size_t runFrontEnd(const DrawList& list);
+    Order orderTriangles(std::size_t chunkCount);
+    void binTriangles(const DrawList& list, const Order& order, const TileGrid& grid);
+    void drawTile(const DrawList& list, const Order& order, const Rect& tile, std::size_t b, FrameBuffer& target,
+                  const std::optional<FrameBuffer::Clear>& pending);
+
     void frontEnd(const DrawList& list, Chunk& chunk) const;
+    static void lightCorners(const DrawList& list, const FaceRecord& face, const Corner* corner, const ItemWork& work,
+                             std::vector<ColorRGBA>& colors);
+    template <class Visit>
+    void eachInRun(const Order& order, const Run& run, Visit&& visit) const;
+    void drawInOrder(const BinEntry* first, const BinEntry* last, TileState& state) const;
+    void drawEntry(const BinEntry& entry, TileState& state) const;
 
     std::unique_ptr<ThreadPool> pool_;
     Lanes lanes_ = widestLanes();  // the processor's, asked once
@@ -71,6 +121,9 @@ private:
     };
     // The triangles in drawing order, where the chunks keep them.
     std::vector<TriangleAt> triangles_;
+    // Of each translucent triangle (triangles_[opaque count + i]), the item
+    // whose shadow it belongs to, plus one; 0 for none.
+    std::vector<std::uint32_t> shadowOf_;
     // Tile b's triangles are binned_[binStart_[b] .. binStart_[b + 1]), each with
     // what the coarse depth test reads, so that a hidden one is never looked up;
     // binAt_ places them from runEntries_.
@@ -89,7 +142,6 @@ private:
     std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
-    std::size_t lastTriangles_ = 0;
 };
 
 }  // namespace rm::raster

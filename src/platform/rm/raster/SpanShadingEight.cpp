@@ -27,9 +27,12 @@ struct Starts {
             halves(lo.a, hi.a),         halves(lo.w, hi.w), halves(lo.u, hi.u), halves(lo.v, hi.v)};
 }
 
+// A colour component as a weight, clamped to 0 .. 256 before the conversion,
+// as toWeight does (not a number: 0).
 [[MRN3D_AVX2]] inline __m256i weight(__m256 base, float step, __m256 d) {
     const __m256 c = _mm256_add_ps(base, _mm256_mul_ps(_mm256_set1_ps(step), d));
-    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(256.0f)), _mm256_set1_ps(0.5f)));
+    const __m256 w = _mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(256.0f)), _mm256_set1_ps(0.5f));
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(w, _mm256_setzero_ps()), _mm256_set1_ps(256.0f)));
 }
 
 // a - floor(a), 0 for what is not a number or lies far out (where every
@@ -39,9 +42,11 @@ struct Starts {
     return _mm256_and_ps(f, _mm256_cmp_ps(f, _mm256_set1_ps(1.0f), _CMP_LT_OQ));
 }
 
-// A texel column or row -1 .. size - 1; anything else counts as the frame's last one.
+// A texel column or row -1 .. size - 1; anything else counts as -1, as texelQuad has it.
 [[MRN3D_AVX2]] inline __m256i clampTexel(__m256i i, int size) {
-    return _mm256_min_epi32(_mm256_max_epi32(i, _mm256_set1_epi32(-1)), _mm256_set1_epi32(size - 1));
+    const __m256i out = _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-1), i),
+                                        _mm256_cmpgt_epi32(i, _mm256_set1_epi32(size - 1)));
+    return _mm256_or_si256(out, i);
 }
 
 // Weights per pixel spread over its four 16-bit lanes: pixels 0, 1 | 4, 5 (lo)
@@ -161,9 +166,7 @@ template <bool Textured, bool Blend, class Target>
     const __m256i r0 = _mm256_packs_epi32(weight(s.r, k.r, d), zero);
     const __m256i bgi = _mm256_unpacklo_epi16(bg, _mm256_srli_si256(bg, 8));
     const __m256i ri = _mm256_unpacklo_epi16(r0, zero);
-    __m256i colLo = _mm256_unpacklo_epi32(bgi, ri), colHi = _mm256_unpackhi_epi32(bgi, ri);
-    colLo = _mm256_min_epi16(_mm256_max_epi16(colLo, zero), full);
-    colHi = _mm256_min_epi16(_mm256_max_epi16(colHi, zero), full);
+    const __m256i colLo = _mm256_unpacklo_epi32(bgi, ri), colHi = _mm256_unpackhi_epi32(bgi, ri);
 
     __m256i texLo = _mm256_set1_epi16(255), texHi = texLo;
     if constexpr (Textured) sample(s, k, tex, d, texLo, texHi);
@@ -173,7 +176,7 @@ template <bool Textured, bool Blend, class Target>
     if constexpr (Blend) {
         const __m256i old = at.colors(_mm256_castps_si256(pass));
         __m256i aLo, aHi;
-        spread(_mm256_min_epi16(_mm256_max_epi16(weight(s.a, k.a, d), zero), _mm256_set1_epi32(256)), aLo, aHi);
+        spread(weight(s.a, k.a, d), aLo, aHi);
         const __m256i dstLo = _mm256_unpacklo_epi8(old, zero), dstHi = _mm256_unpackhi_epi8(old, zero);
         outLo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(outLo, aLo),
                                                                     _mm256_mullo_epi16(dstLo, _mm256_sub_epi16(full, aLo))),

@@ -15,9 +15,11 @@ template <bool Textured, bool Blend>
 inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex, int x, __m128 depths, __m128 pass,
                       std::uint32_t* row, float* drow) {
     const __m128 d = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - s.x0)), _mm_set_ps(3, 2, 1, 0));
+    // Clamped to 0 .. 256 before the conversion, as toWeight does (not a number: 0).
     auto weight = [&](float base, float step) {
         const __m128 c = _mm_add_ps(_mm_set1_ps(base), _mm_mul_ps(_mm_set1_ps(step), d));
-        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f)));
+        const __m128 w = _mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f));
+        return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(w, _mm_setzero_ps()), _mm_set1_ps(256.0f)));
     };
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
     // Colour weights as 16-bit lanes b, g, r, 0 per pixel: pixels 0, 1 and 2, 3.
@@ -25,9 +27,7 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
     const __m128i r0 = _mm_packs_epi32(weight(s.r, k.r), zero);              // r0..r3 0..
     const __m128i bgi = _mm_unpacklo_epi16(bg, _mm_srli_si128(bg, 8));      // b0 g0 b1 g1 ..
     const __m128i ri = _mm_unpacklo_epi16(r0, zero);                         // r0 0 r1 0 ..
-    __m128i colLo = _mm_unpacklo_epi32(bgi, ri), colHi = _mm_unpackhi_epi32(bgi, ri);
-    colLo = _mm_min_epi16(_mm_max_epi16(colLo, zero), full);
-    colHi = _mm_min_epi16(_mm_max_epi16(colHi, zero), full);
+    const __m128i colLo = _mm_unpacklo_epi32(bgi, ri), colHi = _mm_unpackhi_epi32(bgi, ri);
 
     __m128i texLo = _mm_set1_epi16(255), texHi = texLo;
     if constexpr (Textured) {
@@ -88,7 +88,7 @@ inline void shadeFour(const RowStart& s, const Steps& k, const TextureView& tex,
     const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
     if constexpr (Blend) {
         __m128i aLo, aHi;
-        const __m128i a32 = _mm_min_epi16(_mm_max_epi16(weight(s.a, k.a), _mm_setzero_si128()), _mm_set1_epi32(256));
+        const __m128i a32 = weight(s.a, k.a);
         {
             const __m128i w16 = _mm_packs_epi32(a32, a32);
             const __m128i pairs = _mm_unpacklo_epi16(w16, w16);

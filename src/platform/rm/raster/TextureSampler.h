@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
 namespace rm::raster {
 
@@ -76,9 +76,5 @@ inline std::uint32_t sampleBilinear(const TextureView& t, float u, float v) {
     const std::uint32_t bottom = mix(q.c01, q.c11, wx);
     return 0xFF000000u | mix(top, bottom, wy);
 }
-
-// The same for a whole texture, for callers outside the inner loop.
-inline std::uint32_t sampleNearest(const Texture& t, float u, float v) { return sampleNearest(TextureView(t), u, v); }
-inline std::uint32_t sampleBilinear(const Texture& t, float u, float v) { return sampleBilinear(TextureView(t), u, v); }
 
 }  // namespace rm::raster

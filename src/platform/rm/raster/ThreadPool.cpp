@@ -1,6 +1,7 @@
 #include "platform/rm/raster/ThreadPool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rm::raster {
 
@@ -21,9 +22,18 @@ ThreadPool::~ThreadPool() {
 void ThreadPool::drain(const std::function<void(std::size_t)>& job, std::size_t count) {
     for (std::size_t i = next_.fetch_add(1, std::memory_order_relaxed); i < count;
          i = next_.fetch_add(1, std::memory_order_relaxed)) {
-        job(i);
-        finished_.fetch_add(1, std::memory_order_release);
+        try {
+            job(i);
+        } catch (...) {
+            fail(std::current_exception(), count);
+        }
     }
+}
+
+void ThreadPool::fail(std::exception_ptr error, std::size_t count) {
+    std::lock_guard lock(mutex_);
+    if (!error_) error_ = std::move(error);
+    next_.store(count, std::memory_order_relaxed);
 }
 
 void ThreadPool::work() {
@@ -56,16 +66,17 @@ void ThreadPool::run(std::size_t count, const std::function<void(std::size_t)>& 
         job_ = &job;
         count_ = count;
         next_.store(0, std::memory_order_relaxed);
-        finished_.store(0, std::memory_order_relaxed);
         ++generation_;
     }
     wake_.notify_all();
     drain(job, count);
-    // Every job done, and no worker still holding this run's job.
+    // Every job is taken now; each taken by a worker is done once no worker is
+    // busy, and what they wrote is seen through the lock.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return finished_.load(std::memory_order_acquire) == count && busy_ == 0; });
+    done_.wait(lock, [&] { return busy_ == 0; });
     job_ = nullptr;
     count_ = 0;
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
 }  // namespace rm::raster

@@ -4,11 +4,15 @@
 //   ThreadPool(n)   n threads in all, the caller's included (n < 1: one per core)
 //   size            that number
 //   run             calls job(i) for every i in 0 .. count - 1 spread over the
-//                   threads (the caller works too) and returns when all are done
+//                   threads (the caller works too) and returns when all are done;
+//                   a job that throws ends the run: the jobs not yet begun are
+//                   dropped, and once no thread still runs one the first
+//                   exception is thrown again to the caller
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -30,6 +34,8 @@ private:
     void work();
     // Runs jobs until none is left; the jobs are taken without the lock.
     void drain(const std::function<void(std::size_t)>& job, std::size_t count);
+    // Keeps the first exception of a run and drops its jobs not yet begun.
+    void fail(std::exception_ptr error, std::size_t count);
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
@@ -41,8 +47,8 @@ private:
     std::size_t generation_ = 0;
     int busy_ = 0;  // workers inside the current run
     bool stopping_ = false;
+    std::exception_ptr error_;  // the run's first, under the lock
     std::atomic<std::size_t> next_{0};
-    std::atomic<std::size_t> finished_{0};
 };
 
 }  // namespace rm::raster

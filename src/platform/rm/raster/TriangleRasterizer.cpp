@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 #include "platform/rm/raster/SpanShading.h"
 
 namespace rm::raster {
@@ -114,10 +115,12 @@ inline void startValues(const Planes& p, float fx, float fy, float* out) {
     for (int i = 0; i < Attributes; ++i) out[i] = p.base[i] + p.dx[i] * fx + p.dy[i] * fy;
 }
 
-// A colour component 0 .. 1 as a weight 0 .. 256.
+// A colour component 0 .. 1 as a weight 0 .. 256: clamped before the
+// conversion, which is defined only in range (not a number: 0).
 inline int toWeight(float c) {
-    const int v = static_cast<int>(c * 256.0f + 0.5f);
-    return v < 0 ? 0 : v > 256 ? 256 : v;
+    const float w = c * 256.0f + 0.5f;
+    if (!(w > 0.0f)) return 0;
+    return w >= 256.0f ? 256 : static_cast<int>(w);
 }
 
 // One pixel, in the integer arithmetic the wide paths (SpanShading) repeat
@@ -156,7 +159,7 @@ inline void shadePixel(const RowStart& s, const Steps& k, const TextureView& tex
 // (perspective correct), then a written opaque pixel with its depth, or a
 // blend. Every value is the row's start value plus its step times the pixel's
 // offset, in every path alike.
-template <bool Textured, bool Bilinear, bool Blend>
+template <bool Textured, bool Bilinear, bool Blend, bool Once>
 void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans, Lanes lanes) {
     const SpanShader wide = !Textured || Bilinear ? spanShader(lanes, Textured, Blend) : nullptr;
     const int y0 = std::max(t.minY, tile.y0), y1 = std::min(t.maxY, tile.y1 - 1);
@@ -189,8 +192,25 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
             if (depth > span.drow[x]) shadePixel<Textured, Bilinear, Blend>(s, k, tex, x, depth, span.row, span.drow);
         }
     };
+    // A shadow darkens each pixel once (Once): its span is shaded in the runs
+    // no other triangle of the shadow has covered.
+    [[maybe_unused]] const auto shadeUncovered = [&](int y, int lo, int hi) {
+        std::uint64_t& covered = t.covered[y - tile.y0];
+        const int first = lo - tile.x0, last = hi - tile.x0;
+        const std::uint64_t span = (last == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1) &
+                                   ~((std::uint64_t{1} << first) - 1);
+        std::uint64_t open = span & ~covered;
+        covered |= span;
+        while (open != 0) {
+            const int a = __builtin_ctzll(open);
+            int b = a;
+            while (b < 64 && (open >> b & 1) != 0) ++b;
+            shadeRow(y, tile.x0 + a, tile.x0 + b - 1);
+            open = b == 64 ? 0 : open & (~std::uint64_t{0} << b);
+        }
+    };
     // Most spans of small triangles are a few pixels: two rows of at most four share one group.
-    const PairShader pair = wide ? pairShader(lanes, Textured, Blend) : nullptr;
+    const PairShader pair = wide && !Once ? pairShader(lanes, Textured, Blend) : nullptr;
     const auto nextSpan = [&](int y, int& lo, int& hi) {
         finder.row(y, lo, hi);
         if (spans) {
@@ -218,24 +238,29 @@ void drawSpans(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpa
             known = true;
             continue;
         }
-        shadeRow(y, lo, hi);
+        if constexpr (Once) shadeUncovered(y, lo, hi);
+        else shadeRow(y, lo, hi);
     }
+}
+
+// Opaque, blended, or blended where a shadow has not covered yet.
+template <bool Textured, bool Bilinear>
+void drawKind(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans, Lanes lanes) {
+    if (!t.translucent) drawSpans<Textured, Bilinear, false, false>(t, fb, tile, spans, lanes);
+    else if (t.covered) drawSpans<Textured, Bilinear, true, true>(t, fb, tile, spans, lanes);
+    else drawSpans<Textured, Bilinear, true, false>(t, fb, tile, spans, lanes);
 }
 
 }  // namespace
 
 void drawTriangle(const SetupTriangle& t, FrameBuffer& fb, const Rect& tile, RowSpans* spans, Lanes lanes) {
-    const bool textured = t.texture != nullptr;
-    if (!textured) {
-        if (t.translucent) drawSpans<false, false, true>(t, fb, tile, spans, lanes);
-        else drawSpans<false, false, false>(t, fb, tile, spans, lanes);
-    } else if (t.bilinear) {
-        if (t.translucent) drawSpans<true, true, true>(t, fb, tile, spans, lanes);
-        else drawSpans<true, true, false>(t, fb, tile, spans, lanes);
-    } else {
-        if (t.translucent) drawSpans<true, false, true>(t, fb, tile, spans, lanes);
-        else drawSpans<true, false, false>(t, fb, tile, spans, lanes);
-    }
+    if (spans && tile.height() > RowSpans::MaxRows)
+        throw std::invalid_argument("a tile too tall for the spans it reports");
+    if (t.covered && (tile.width() > 64 || tile.height() > 64))
+        throw std::invalid_argument("a tile too large for the pixels a shadow has covered");
+    if (!t.texture) drawKind<false, false>(t, fb, tile, spans, lanes);
+    else if (t.bilinear) drawKind<true, true>(t, fb, tile, spans, lanes);
+    else drawKind<true, false>(t, fb, tile, spans, lanes);
 }
 
 }  // namespace rm::raster

@@ -9,8 +9,12 @@
 //                  a blend (src * alpha + dst * (1 - alpha)) without a depth write.
 //                  Colours are mixed in 8-bit fixed point; four or eight pixels
 //                  go at once (SpanShading), with the very same arithmetic as one at a time.
+//                  A translucent triangle with a covered mask (a shadow's)
+//                  shades only the pixels not covered yet, and covers its own.
 //   RowSpans       what drawTriangle can report: the span of each row it
-//                  covered (lo > hi where none), rows y0 .. y0 + rows - 1
+//                  covered (lo > hi where none), rows y0 .. y0 + rows - 1, for
+//                  a tile at most MaxRows high (std::invalid_argument otherwise;
+//                  a covered mask likewise needs a tile of at most 64 x 64)
 
 #include "platform/rm/raster/FrameBuffer.h"
 #include "platform/rm/raster/Rect.h"
@@ -27,7 +31,7 @@ struct RowSpans {
     int hi[MaxRows];
 };
 
-void drawTriangle(const SetupTriangle& triangle, FrameBuffer& target, const Rect& tile, RowSpans* spans = nullptr,
-                  Lanes lanes = Lanes::Four);
+void drawTriangle(const SetupTriangle& triangle, FrameBuffer& target, const Rect& tile, RowSpans* spans,
+                  Lanes lanes);
 
 }  // namespace rm::raster

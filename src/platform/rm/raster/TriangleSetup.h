@@ -69,6 +69,9 @@ struct SetupTriangle {
     const Texture* texture = nullptr;
     bool bilinear = true;
     bool translucent = false;
+    // A shadow's: the tile's pixels its shadow has covered already (bit x -
+    // tile.x0 of row y - tile.y0), which it leaves alone and adds its own to.
+    std::uint64_t* covered = nullptr;
 };
 
 bool setupTriangle(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Rect& clip,

@@ -62,10 +62,9 @@ struct Transformer {
 
     // Vertices k .. k + 3, each as one() does it.
     void four(const Vector* in, Vector* camera, std::uint8_t* codes, ScreenPoint* points) const {
-        const float* p = &in->x;
-        const __m128 x = _mm_setr_ps(p[0], p[3], p[6], p[9]);
-        const __m128 y = _mm_setr_ps(p[1], p[4], p[7], p[10]);
-        const __m128 z = _mm_setr_ps(p[2], p[5], p[8], p[11]);
+        const __m128 x = _mm_setr_ps(in[0].x, in[1].x, in[2].x, in[3].x);
+        const __m128 y = _mm_setr_ps(in[0].y, in[1].y, in[2].y, in[3].y);
+        const __m128 z = _mm_setr_ps(in[0].z, in[1].z, in[2].z, in[3].z);
         const auto row = [&](int j) {
             const __m128 s = _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(m.m[0][j])), _mm_mul_ps(y, _mm_set1_ps(m.m[1][j]))),
                                         _mm_mul_ps(z, _mm_set1_ps(m.m[2][j])));
@@ -147,7 +146,6 @@ void transformVertices(const Transform3x4& toCamera, const ProjectionSetup& proj
     const Transformer t{toCamera, projection, volume, Projector(projection)};
     std::size_t k = 0;
 #ifdef __SSE2__
-    static_assert(sizeof(Vector) == 3 * sizeof(float));
     for (; k + 4 <= count; k += 4) t.four(vertices + k, camera + k, outcodes + k, points + k);
 #endif
     for (; k < count; ++k) t.one(vertices[k], camera[k], outcodes[k], points[k]);

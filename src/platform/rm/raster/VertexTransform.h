@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Vector.h"
 #include "platform/rm/raster/Clipper.h"
 #include "platform/rm/raster/DrawList.h"
 #include "platform/rm/raster/TriangleSetup.h"

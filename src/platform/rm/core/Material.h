@@ -5,8 +5,8 @@
 //   specular, setSpecular the highlight colour, white unless set
 // A face without a material has no highlight.
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Object.h"
 
 namespace rm {
 

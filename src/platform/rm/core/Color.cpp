@@ -1,4 +1,4 @@
-#include "platform/rm/Color.h"
+#include "platform/rm/core/Color.h"
 
 #include <algorithm>
 #include <cmath>

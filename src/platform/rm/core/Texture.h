@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rm/Object.h"
+#include "platform/rm/core/Object.h"
 
 namespace rm {
 

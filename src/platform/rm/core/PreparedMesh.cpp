@@ -1,8 +1,8 @@
-#include "platform/rm/raster/PreparedMesh.h"
+#include "platform/rm/core/PreparedMesh.h"
 
 #include <cmath>
 
-namespace rm::raster {
+namespace rm {
 
 namespace {
 
@@ -211,4 +211,4 @@ PreparedMesh prepareMesh(const MeshData& data) {
     return prep;
 }
 
-}  // namespace rm::raster
+}  // namespace rm

@@ -1,6 +1,6 @@
-#include "platform/rm/Texture.h"
+#include "platform/rm/core/Texture.h"
 
-#include "platform/rm/Errors.h"
+#include "platform/rm/core/Errors.h"
 
 namespace rm {
 

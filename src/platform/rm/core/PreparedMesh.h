@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/rm/MeshData.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/MeshData.h"
+#include "platform/rm/core/Vector.h"
 
-namespace rm::raster {
+namespace rm {
 
 struct PreparedMesh {
     std::vector<Vector> faceNormals;
@@ -39,4 +39,4 @@ void triangulatePolygon(const std::vector<Vector>& points, Vector normal, std::v
 // fewer, no normal to judge by, or a convex outline.
 bool fansFromFirstCorner(const std::vector<Vector>& points, Vector normal);
 
-}  // namespace rm::raster
+}  // namespace rm

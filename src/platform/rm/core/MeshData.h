@@ -1,6 +1,8 @@
 #pragma once
 
 // MeshData: the stored form of a mesh builder, which the rasterizer reads.
+// This folder holds what the scene graph and the rasterizer share, and
+// includes neither of them.
 //   Corner       one corner of a face: a vertex index and a normal index
 //   FaceRecord   a face: its corners (a run of MeshData::corners), colour with
 //                alpha (white when new), texture and material (none when new)
@@ -11,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rm/Color.h"
-#include "platform/rm/Vector.h"
+#include "platform/rm/core/Color.h"
+#include "platform/rm/core/Vector.h"
 
 namespace rm {
 
