@@ -22,7 +22,7 @@ constexpr int TileSize = 1 << TileBits;
 static_assert(TileSize == CoarseDepth::Block * CoarseDepth::MaxBlocks);
 constexpr std::uint32_t FacesPerChunk = 1024;
 constexpr std::size_t VerticesPerJob = 8192;
-constexpr std::size_t TrianglesPerRun = 16384;
+constexpr std::size_t TrianglesPerRun = 4096;
 constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
 constexpr std::ptrdiff_t CornersAhead = 16;
 static_assert(CornersAhead < PrefetchAhead && PrefetchAhead < 64);
@@ -380,14 +380,18 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     std::stable_sort(groups.begin(), groups.end(), [&](const auto& a, const auto& b) {
         return chunks_[a.first].groups[a.second].key > chunks_[b.first].groups[b.second].key;
     });
-    std::size_t total = opaqueCount;
-    for (const auto& [c, g] : groups) total += chunks_[c].groups[g].count;
+    // Where each translucent face's triangles begin in drawing order.
+    std::vector<std::size_t> groupAt(groups.size() + 1, opaqueCount);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groupAt[g + 1] = groupAt[g] + chunks_[groups[g].first].groups[groups[g].second].count;
+    const std::size_t total = groupAt.back();
     triangles_.resize(total);
     lastTriangles_ = total;
     // Runs of whole chunks with enough opaque triangles to be worth a thread,
-    // then one of all the translucent ones (a run from chunkCount).
+    // then runs of whole translucent faces in their order (from chunkCount).
     struct Run {
         std::size_t firstChunk, endChunk;
+        std::size_t firstGroup = 0, endGroup = 0;
     };
     std::vector<Run> runs;
     for (std::size_t c = 0; c < chunkCount;) {
@@ -396,14 +400,19 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         while (c < chunkCount && opaqueAt[c] - opaqueAt[first] < TrianglesPerRun);
         runs.push_back({first, c});
     }
-    if (total > opaqueCount) runs.push_back({chunkCount, chunkCount});
+    for (std::size_t g = 0; g < groups.size();) {
+        const std::size_t first = g;
+        do ++g;
+        while (g < groups.size() && groupAt[g] - groupAt[first] < TrianglesPerRun);
+        runs.push_back({chunkCount, chunkCount, first, g});
+    }
     const auto eachInRun = [&](const Run& run, auto&& visit) {
         if (run.firstChunk == chunkCount) {
-            std::size_t at = opaqueCount;
-            for (const auto& [c, g] : groups) {
-                const Chunk::Group& grp = chunks_[c].groups[g];
+            for (std::size_t g = run.firstGroup; g < run.endGroup; ++g) {
+                const auto [c, n] = groups[g];
+                const Chunk::Group& grp = chunks_[c].groups[n];
                 for (std::uint32_t k = 0; k < grp.count; ++k)
-                    visit(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
+                    visit(groupAt[g] + k, chunks_[c], chunks_[c].translucent[grp.first + k]);
             }
             return;
         }
@@ -458,16 +467,19 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         });
     });
     binStart_.resize(tiles + 1);
-    std::uint32_t place = 0;
-    for (std::size_t b = 0; b < tiles; ++b) {
-        binStart_[b] = place;
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            const std::uint32_t n = binAt_[r * tiles + b];
-            binAt_[r * tiles + b] = place;
-            place += n;
-        }
+    // Each tile's entries, then where each run's begin: run by run, so that the counts are read in the order they lie.
+    std::fill(binStart_.begin(), binStart_.end(), 0);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::uint32_t* const count = binAt_.data() + r * tiles;
+        for (std::size_t b = 0; b < tiles; ++b) binStart_[b + 1] += count[b];
     }
-    binStart_[tiles] = place;
+    for (std::size_t b = 0; b < tiles; ++b) binStart_[b + 1] += binStart_[b];
+    const std::uint32_t place = binStart_[tiles];
+    binFill_.assign(binStart_.begin(), binStart_.end() - 1);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::uint32_t* const at = binAt_.data() + r * tiles;
+        for (std::size_t b = 0; b < tiles; ++b) binFill_[b] += std::exchange(at[b], binFill_[b]);
+    }
     binned_.resize(place);
     binScratch_.resize(place);
     pool_->run(runs.size(), [&](std::size_t r) {
@@ -475,7 +487,14 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
         BinEntry* const binned = binned_.data();
         for (const TileEntry& e : runEntries_[r]) binned[at[e.tile]++] = e.entry;
     });
-    pool_->run(tiles, [&](std::size_t b) {
+    // The fullest tiles first, so that no long one is left to end the draw alone.
+    tileOrder_.resize(tiles);
+    for (std::uint32_t b = 0; b < tiles; ++b) tileOrder_[b] = b;
+    std::stable_sort(tileOrder_.begin(), tileOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return binStart_[a + 1] - binStart_[a] > binStart_[b + 1] - binStart_[b];
+    });
+    pool_->run(tiles, [&](std::size_t job) {
+        const std::size_t b = tileOrder_[job];
         const Rect tile = tileRect(static_cast<int>(b % tilesX), static_cast<int>(b / tilesX));
         // Opaque triangles nearest first, so that hidden pixels fail the depth
         // test before they are shaded; then the translucent ones in their order.

@@ -9,8 +9,8 @@
 //      framed lit (Gouraud, or corner 0's colour for the whole face when flat)
 //   2. translucent faces (alpha below 1) sorted back to front by their mean
 //      camera depth, after all opaque ones
-//   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each) clears its
-//      depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
+//   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each,
+//      the fullest first) clears its depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
 //      triangles nearest first (by their nearest corner; ties in submission
 //      order), then its translucent ones in their order, each set up there
 //      (setupTriangle) only when it is not skipped
@@ -89,6 +89,8 @@ private:
     std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
+    std::vector<std::uint32_t> binFill_;    // the next place in each bin, as binAt_ is made
+    std::vector<std::uint32_t> tileOrder_;  // the fullest tiles first
     std::size_t lastTriangles_ = 0;
 };
 
