@@ -20,7 +20,8 @@ namespace {
 constexpr int TileBits = 6;
 constexpr int TileSize = 1 << TileBits;
 static_assert(TileSize == CoarseDepth::Block * CoarseDepth::MaxBlocks);
-constexpr std::uint32_t FacesPerChunk = 1024;
+// A chunk is a block of faces, so that it can be passed by from the block's box.
+constexpr std::uint32_t FacesPerChunk = FacesPerBlock;
 constexpr std::size_t VerticesPerJob = 8192;
 constexpr std::size_t TrianglesPerRun = 4096;
 constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
@@ -119,6 +120,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
     const Projector project(proj);
+    // Nothing of a chunk wholly outside the view is drawn: a large plan seen from close by has many.
+    if (outsideView(prep.blockBoxes[chunk.faceBegin / FacesPerChunk], item.toCamera, proj, volume)) return;
 
     // Raw views of what is read: nothing written here lies in them.
     const Corner* __restrict const corners = mesh.corners.data();
