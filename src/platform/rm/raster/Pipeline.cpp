@@ -85,7 +85,8 @@ struct Pipeline::ItemWork {
     std::vector<ColorRGB> diffuse;
 };
 
-struct Pipeline::Chunk {
+// On cache lines of its own: neighbouring chunks are made side by side by different threads.
+struct alignas(64) Pipeline::Chunk {
     struct Group {
         float key;
         std::uint32_t first;
@@ -452,7 +453,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     if (runEntries_.size() < runs.size()) runEntries_.resize(runs.size());
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* const count = binAt_.data() + r * tiles;
-        std::vector<TileEntry>& listed = runEntries_[r];
+        std::vector<TileEntry>& listed = runEntries_[r].entries;
         listed.clear();
         eachInRun(runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& framed) {
             const ScreenVertex* const corners = chunk.corners.data();
@@ -488,7 +489,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* const at = binAt_.data() + r * tiles;
         BinEntry* const binned = binned_.data();
-        for (const TileEntry& e : runEntries_[r]) binned[at[e.tile]++] = e.entry;
+        for (const TileEntry& e : runEntries_[r].entries) binned[at[e.tile]++] = e.entry;
     });
     // The fullest tiles first, so that no long one is left to end the draw alone.
     tileOrder_.resize(tiles);

@@ -85,7 +85,11 @@ private:
         std::uint32_t tile;
         BinEntry entry;
     };
-    std::vector<std::vector<TileEntry>> runEntries_;
+    // Each run's list on cache lines of its own: the threads grow theirs side by side.
+    struct alignas(64) RunEntries {
+        std::vector<TileEntry> entries;
+    };
+    std::vector<RunEntries> runEntries_;
     std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
