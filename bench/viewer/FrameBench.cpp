@@ -6,8 +6,9 @@
 // motion ticks back to back. Each tick is what the motion loop does once:
 // Animate (move and render), then the window's events (the paint of the
 // picture). Prints frames/s, the median and 95th percentile frame, the frames
-// over 16 ms and the share of render, paint and the rest, with the goal beside
-// it: the 95th percentile under 16 ms.
+// over 16 ms, the processor time of all threads per frame (what a loaded
+// machine's other work takes turns with) and the share of render, paint and
+// the rest, with the goal beside it: the 95th percentile under 16 ms.
 // Then the motion loop itself runs for a few seconds on its 30 ms tick: the
 // share of the time the loop's thread is busy shows that it waits between
 // ticks instead of spinning.
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -99,6 +101,13 @@ void loadPlan(const std::string& planNo, const CapacityFolder& capacity) {
     s.ElmNo = 0;
 }
 
+// The CPU time of the whole process (every thread), in ms.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The CPU time of the calling thread, in ms.
 double threadCpuMs() {
     rusage use{};
@@ -130,6 +139,7 @@ void measure(const std::string& planNo, const CapacityFolder& capacity, int widt
     double animateMs = 0, eventsMs = 0;
     std::vector<double> frames;
     QElapsedTimer t;
+    const double cpu0 = processCpuMs();
     for (int i = 0; i < ticks; ++i) {
         t.start();
         view.Animate();
@@ -140,15 +150,16 @@ void measure(const std::string& planNo, const CapacityFolder& capacity, int widt
         eventsMs += all - a;
         frames.push_back(all);
     }
+    const double cpuMs = (processCpuMs() - cpu0) / ticks;
     const double total = animateMs + eventsMs, ms = total / ticks;
     const auto over = std::count_if(frames.begin(), frames.end(), [](double f) { return f > GoalMs; });
     std::sort(frames.begin(), frames.end());
     const double p95 = frames[frames.size() * 95 / 100];
     const std::shared_ptr<rm::Device> device = view.build().DxSup().Device();
     const std::string size = std::to_string(device->width()) + "x" + std::to_string(device->height());
-    std::printf("%-8s %-10s %7d %8.1f %7.2f %7.2f %7.2f %5ld/%-5d %6.1f%% %6.1f%% %6.1f%%   < %.0f ms  %s\n",
+    std::printf("%-8s %-10s %7d %8.1f %7.2f %7.2f %7.2f %5ld/%-5d %7.1f %6.1f%% %6.1f%% %6.1f%%   < %.0f ms  %s\n",
                 planNo == CapacityPlanNo ? "capacity" : planNo.c_str(), size.c_str(), device->threadCount(),
-                1000 / ms, ms, frames[frames.size() / 2], p95, static_cast<long>(over), ticks,
+                1000 / ms, ms, frames[frames.size() / 2], p95, static_cast<long>(over), ticks, cpuMs,
                 100 * animateMs / total, 100 * view.paintMs / total, 100 * (eventsMs - view.paintMs) / total, GoalMs,
                 p95 < GoalMs ? "met" : "NOT MET");
     view.build().DxSup().Quit();
@@ -182,14 +193,14 @@ int main(int argc, char** argv) {
     const CapacityFolder capacity;
     std::printf("The sample house %s and the capacity plan turning in the 3D window, %d motion ticks back to back\n\n",
                 SamplePlanNo, ticks);
-    std::printf("%-8s %-10s %7s %8s %7s %7s %7s %11s %7s %7s %7s   %-8s\n", "plan", "size", "threads", "frames/s",
-                "mean ms", "median", "95%", "over 16 ms", "render", "paint", "rest", "goal: 95%");
+    std::printf("%-8s %-10s %7s %8s %7s %7s %7s %11s %7s %7s %7s %7s   %-8s\n", "plan", "size", "threads",
+                "frames/s", "mean ms", "median", "95%", "over 16 ms", "cpu ms", "render", "paint", "rest", "goal: 95%");
     for (const char* planNo : {SamplePlanNo, CapacityPlanNo}) {
         measure(planNo, capacity, 1920, 1080, ticks);
         measure(planNo, capacity, 1802, 982, ticks);
     }
-    std::printf("render = the tick (move and render the scene); paint = the window's paint of the picture; rest = "
-                "the other window events\n");
+    std::printf("cpu ms = processor time of all threads per frame; render = the tick (move and render the scene); "
+                "paint = the window's paint of the picture; rest = the other window events\n");
     motionLoop(capacity, 3);
     return 0;
 }
