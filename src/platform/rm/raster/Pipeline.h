@@ -3,17 +3,19 @@
 // Pipeline: draws a DrawList into a FrameBuffer.
 //   1. front end: vertices to camera and device space and projected, once
 //      per vertex (VertexTransform); then in chunks of faces (spread over the
-//      threads): back faces turned away culled, triangles inside the view
-//      volume framed from their vertices' points (their box and nearest
-//      depth), the others clipped to it and framed; the corners of what is
-//      framed lit (Gouraud, or corner 0's colour for the whole face when flat)
+//      threads; a chunk whose box lies outside the view is passed by): back
+//      faces turned away culled, triangles inside the view volume framed from
+//      their vertices' points (their box and nearest depth), the others
+//      clipped to it and framed; the corners of what is framed lit (Gouraud,
+//      or corner 0's colour for the whole face when flat)
 //   2. translucent faces (alpha below 1) sorted back to front by their mean
 //      camera depth, after all opaque ones
-//   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile (one thread each,
-//      the fullest first) clears its depth and its part of a pending colour clear, skips triangles wholly behind what it has drawn (CoarseDepth), draws its opaque
-//      triangles nearest first (by their nearest corner; ties in submission
-//      order), then its translucent ones in their order, each set up there
-//      (setupTriangle) only when it is not skipped
+//   3. binned into 64 x 64 tiles (in parallel, in triangle order); each tile
+//      (one thread each, the fullest first) clears its depth and its part of a
+//      pending colour clear, skips triangles wholly behind what it has drawn
+//      (CoarseDepth), draws its opaque triangles nearest first (by their
+//      nearest corner; ties in submission order), then its translucent ones in
+//      their order, each set up there (setupTriangle) only when it is not skipped
 // The picture does not depend on the number of threads.
 //   setThreadCount, threadCount (0: one per core), lastTriangleCount
 
