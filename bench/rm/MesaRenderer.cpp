@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "HouseScene.h"
@@ -25,28 +27,55 @@ struct CornerData {
     float x, y, z, nx, ny, nz, u, v;
     float r, g, b, a;
 };
+
+// Corners as GL draws them: each distinct one once, and the triangles as indexes into them.
+struct IndexedCorners {
+    std::vector<CornerData> corners;
+    std::vector<GLuint> indexes;
+    std::unordered_map<std::string, GLuint> seen;  // a corner's bytes -> its index
+    GLuint add(const CornerData& c) {
+        const auto [at, added] =
+            seen.try_emplace(std::string(reinterpret_cast<const char*>(&c), sizeof c), static_cast<GLuint>(corners.size()));
+        if (added) corners.push_back(c);
+        return at->second;
+    }
+};
+
+GLuint upload(GLenum target, const void* data, std::size_t bytes) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+    glBindBuffer(target, 0);
+    return buffer;
+}
 }  // namespace
 
 struct MesaRenderer::State {
     OSMesaContext context = nullptr;
     std::vector<std::uint32_t> buffer;
+    GLuint framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
     struct Batch {
         const rm::Texture* texture;
         GLuint glTexture = 0;
-        GLuint vbo = 0;
+        GLuint vbo = 0, ibo = 0;
         GLsizei count = 0;
         bool shiny = false;
     };
     std::vector<Batch> batches;
-    // Glass: one entry per face, its corners as triangles, sorted each frame.
+    // Glass: its distinct corners in one buffer, each face's triangles as
+    // indexes into it, the faces sorted each frame.
     struct GlassFace {
         rm::Vector centre;
-        std::vector<CornerData> corners;
+        std::vector<GLuint> indexes;
         bool shiny;
     };
+    GLuint glassVbo = 0;
     std::vector<GlassFace> glass;
-    std::vector<CornerData> glassArray;
+    std::vector<GLuint> glassIndexes;
     std::vector<std::size_t> glassOrder;
+    std::size_t corners = 0, distinctCorners = 0;
+    bool normalize = false;
 };
 
 bool MesaRenderer::available() { return true; }
@@ -61,33 +90,55 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height)
         throw std::runtime_error("OSMesaMakeCurrent failed");
     name_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 
+    // Drawn into a framebuffer object, as a GL program draws off screen, rather
+    // than into OSMesa's own buffer. That buffer's rows run top to bottom in
+    // memory and Mesa draws into it upside down; the object is drawn upside
+    // down as well (below: y turned round in the projection, so clockwise
+    // faces show as counter-clockwise), so that every edge pixel goes to the
+    // same triangle and the pictures stay the same.
+    glGenRenderbuffers(1, &s.colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &s.depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &s.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the framebuffer object is incomplete");
+
     // Triangles of every group, in the model frame's coordinates.
-    std::map<const rm::Texture*, std::vector<CornerData>> opaque;
+    std::map<const rm::Texture*, IndexedCorners> opaque;
     std::map<const rm::Texture*, bool> shiny;
+    IndexedCorners glass;
     for (const auto& g : house.groups) {
         const rm::MeshData& m = g->data();
         const rm::PreparedMesh& p = g->prepared();
         for (std::size_t f = 0; f < m.faces.size(); ++f) {
             const rm::FaceRecord& face = m.faces[f];
-            std::vector<CornerData> corners;
+            const bool translucent = face.color.alpha < 1.0f;
+            IndexedCorners& into = translucent ? glass : opaque[face.texture.get()];
+            std::vector<GLuint> indexes;
             for (std::uint32_t t = p.faceTriangles[f]; t < p.faceTriangles[f + 1]; ++t)
                 for (int k = 0; k < 3; ++k) {
                     const rm::Corner& c = m.corners[p.triangles[3 * t + k]];
                     const rm::Vector pos = m.vertices[c.vertex], n = m.normals[c.normal];
                     const rm::TextureCoordinates uv = m.textureCoordinates[c.vertex];
-                    corners.push_back({pos.x, pos.y, pos.z, n.x, n.y, n.z, uv.u, uv.v, face.color.red,
-                                       face.color.green, face.color.blue, face.color.alpha});
+                    indexes.push_back(into.add({pos.x, pos.y, pos.z, n.x, n.y, n.z, uv.u, uv.v, face.color.red,
+                                                face.color.green, face.color.blue, face.color.alpha}));
                 }
+            s.corners += indexes.size();
             const bool isShiny = face.material && face.material->power() > 0;
-            if (face.color.alpha < 1.0f) {
+            if (translucent) {
                 rm::Vector centre{};
                 for (std::uint32_t k = 0; k < face.cornerCount; ++k)
                     centre += m.vertices[m.corners[face.firstCorner + k].vertex];
                 centre = centre * (1.0f / static_cast<float>(face.cornerCount));
-                s.glass.push_back({centre, std::move(corners), isShiny});
+                s.glass.push_back({centre, std::move(indexes), isShiny});
             } else {
-                auto& list = opaque[face.texture.get()];
-                list.insert(list.end(), corners.begin(), corners.end());
+                into.indexes.insert(into.indexes.end(), indexes.begin(), indexes.end());
                 shiny[face.texture.get()] = shiny[face.texture.get()] || isShiny;
             }
         }
@@ -105,25 +156,24 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         }
-        glGenBuffers(1, &b.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(CornerData)), corners.data(),
-                     GL_STATIC_DRAW);
-        b.count = static_cast<GLsizei>(corners.size());
+        b.vbo = upload(GL_ARRAY_BUFFER, corners.corners.data(), corners.corners.size() * sizeof(CornerData));
+        b.ibo = upload(GL_ELEMENT_ARRAY_BUFFER, corners.indexes.data(), corners.indexes.size() * sizeof(GLuint));
+        b.count = static_cast<GLsizei>(corners.indexes.size());
+        s.distinctCorners += corners.corners.size();
         s.batches.push_back(b);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    s.glassVbo = upload(GL_ARRAY_BUFFER, glass.corners.data(), glass.corners.size() * sizeof(CornerData));
+    s.distinctCorners += glass.corners.size();
 
     glViewport(0, 0, width, height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    glFrontFace(GL_CCW);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
     const rm::ColorRGB a = house.ambient->color(), d = house.sun->color();
@@ -142,14 +192,29 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height)
     const double wider = std::max(width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    glScaled(1, -1, 1);
     glFrustum(-field * width / wider, field * width / wider, -field * height / wider, field * height / wider, front,
               back);
     glMatrixMode(GL_MODELVIEW);
+
+    // Normals are rescaled only where that changes the picture: the house's are
+    // unit and its frames do not scale, so normally not.
+    glEnable(GL_NORMALIZE);
+    renderFrame(0);
+    const std::vector<std::uint32_t> normalized = picture();
+    glDisable(GL_NORMALIZE);
+    renderFrame(0);
+    s.normalize = picture() != normalized;
+    if (s.normalize) glEnable(GL_NORMALIZE);
 }
 
 MesaRenderer::~MesaRenderer() {
     if (state_ && state_->context) OSMesaDestroyContext(state_->context);
 }
+
+std::size_t MesaRenderer::cornerCount() const { return state_->corners; }
+std::size_t MesaRenderer::distinctCornerCount() const { return state_->distinctCorners; }
+bool MesaRenderer::normalizes() const { return state_->normalize; }
 
 namespace {
 void load(const rm::Matrix& m) {
@@ -205,10 +270,11 @@ void MesaRenderer::renderFrame(int frame) {
         }
         setMaterial(b.shiny);
         glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
         pointers(nullptr);
-        glDrawArrays(GL_TRIANGLES, 0, b.count);
+        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
     // Glass, back to front by the mean camera depth of each face.
     const rm::Matrix toCamera = house_.model->worldTransform() * house_.camera->worldTransform().inverse();
@@ -219,28 +285,29 @@ void MesaRenderer::renderFrame(int frame) {
         depth[i] = toCamera.transformPoint(s.glass[i].centre).z;
     }
     std::stable_sort(s.glassOrder.begin(), s.glassOrder.end(), [&](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
-    s.glassArray.clear();
-    for (std::size_t i : s.glassOrder) s.glassArray.insert(s.glassArray.end(), s.glass[i].corners.begin(), s.glass[i].corners.end());
-    if (!s.glassArray.empty()) {
+    s.glassIndexes.clear();
+    for (std::size_t i : s.glassOrder)
+        s.glassIndexes.insert(s.glassIndexes.end(), s.glass[i].indexes.begin(), s.glass[i].indexes.end());
+    if (!s.glassIndexes.empty()) {
         glDisable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         setMaterial(true);
-        pointers(s.glassArray.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(s.glassArray.size()));
+        glBindBuffer(GL_ARRAY_BUFFER, s.glassVbo);
+        pointers(nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.glassIndexes.size()), GL_UNSIGNED_INT,
+                       s.glassIndexes.data());
         glDepthMask(GL_TRUE);
     }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
     // The frame ends when its pixels are in the colour buffer, as ours ends with its picture drawn.
     glFinish();
 }
 
 std::vector<std::uint32_t> MesaRenderer::picture() const {
-    // GL's rows run bottom to top.
-    std::vector<std::uint32_t> readBack(static_cast<std::size_t>(width_) * height_), image(readBack.size());
-    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, readBack.data());
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(readBack.data() + static_cast<std::size_t>(height_ - 1 - y) * width_, width_,
-                    image.data() + static_cast<std::size_t>(y) * width_);
+    // Drawn upside down: GL's first row, at the bottom, is the picture's top one.
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(width_) * height_);
+    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, image.data());
     for (std::uint32_t& p : image) p |= 0xFF000000u;
     return image;
 }
@@ -255,6 +322,9 @@ MesaRenderer::MesaRenderer(HouseScene& house, int width, int height) : house_(ho
 MesaRenderer::~MesaRenderer() = default;
 void MesaRenderer::renderFrame(int) {}
 std::vector<std::uint32_t> MesaRenderer::picture() const { return {}; }
+std::size_t MesaRenderer::cornerCount() const { return 0; }
+std::size_t MesaRenderer::distinctCornerCount() const { return 0; }
+bool MesaRenderer::normalizes() const { return false; }
 
 #endif
 

@@ -1,11 +1,14 @@
-// A frame of the turning sample house 000002 in the real 3D window, offscreen
-// (QT_QPA_PLATFORM=offscreen is set unless given): the window is built at
-// 1920 x 1080 and at 1802 x 982 (the largest the opener gives on a 1920 x 1080
-// screen), set turning as the panel's left arrow does, and driven through a
-// fixed number of motion ticks back to back. Each tick is what the motion
-// loop does once: Animate (move and render), then the window's events (the
-// paint of the picture). Prints frames/s, ms per frame and the share of
-// render, paint and the rest, with the goal beside it: under 16 ms per frame.
+// A frame of a turning house in the real 3D window, offscreen
+// (QT_QPA_PLATFORM=offscreen is set unless given): the sample house 000002 and
+// the capacity plan (every plan table full), each built at 1920 x 1080 and at
+// 1802 x 982 (the largest the opener gives on a 1920 x 1080 screen), set
+// turning as the panel's left arrow does, and driven through a fixed number of
+// motion ticks back to back. Each tick is what the motion loop does once:
+// Animate (move and render), then the window's events (the paint of the
+// picture). Prints frames/s, the median and 95th percentile frame, the frames
+// over 16 ms, the processor time of all threads per frame (what a loaded
+// machine's other work takes turns with) and the share of render, paint and
+// the rest, with the goal beside it: the 95th percentile under 16 ms.
 // Then the motion loop itself runs for a few seconds on its 30 ms tick: the
 // share of the time the loop's thread is busy shows that it waits between
 // ticks instead of spinning.
@@ -16,12 +19,17 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "BlockPlan.h"
 #include "platform/rm/Device.h"
 #include "scene/Dx7D3drmSupport.h"
 #include "shell/BuildProgress.h"
@@ -33,7 +41,11 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double GoalMs = 16.0;
+constexpr const char* SamplePlanNo = "000002";
+constexpr const char* CapacityPlanNo = "CAP001";
 
 // The 3D window with its paints timed.
 class TimedView : public Form3d {
@@ -60,7 +72,18 @@ protected:
     }
 };
 
-void loadSample() {
+// The capacity plan's files, written once beside the sample program folder's.
+struct CapacityFolder {
+    fs::path dir = fs::temp_directory_path() / ("mrn3d-frame-bench-" + std::to_string(::getpid()));
+    CapacityFolder() {
+        fs::create_directories(dir);
+        fixtures::writePlan(dir.string(), CapacityPlanNo, fixtures::capacityPlan());
+    }
+    ~CapacityFolder() { fs::remove_all(dir); }
+};
+
+// The plan loaded from the sample program folder, or the capacity plan from its own folder.
+void loadPlan(const std::string& planNo, const CapacityFolder& capacity) {
     resetShared();
     Shared& s = shared();
     setProgramFolder(s, MRN3D_APP_DIR);
@@ -68,13 +91,21 @@ void loadSample() {
     createPlanTables(s);
     fillTextureTable(s);
     setDefaultDataFolder(s);
-    s.PlanNo = "000002";
+    if (planNo == CapacityPlanNo) s.DataPath(1) = capacity.dir.string() + "/";
+    s.PlanNo = planNo;
     PlanLoad([](std::int32_t number) {
         std::fprintf(stderr, "plan load error %d\n", number);
         return 0;
     });
     s.Kai = 1;
     s.ElmNo = 0;
+}
+
+// The CPU time of the whole process (every thread), in ms.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // The CPU time of the calling thread, in ms.
@@ -85,9 +116,9 @@ double threadCpuMs() {
            use.ru_stime.tv_usec / 1e3;
 }
 
-// The built sample house, turning, in a window of that size.
-void open(TimedView& view, int width, int height) {
-    loadSample();
+// The built house, turning, in a window of that size.
+void open(TimedView& view, const std::string& planNo, const CapacityFolder& capacity, int width, int height) {
+    loadPlan(planNo, capacity);
     view.resize(width, height);
     view.show();
     QCoreApplication::processEvents();
@@ -96,9 +127,9 @@ void open(TimedView& view, int width, int height) {
     view.lfdsp();
 }
 
-void measure(int width, int height, int ticks) {
+void measure(const std::string& planNo, const CapacityFolder& capacity, int width, int height, int ticks) {
     TimedView view;
-    open(view, width, height);
+    open(view, planNo, capacity, width, height);
     // Warm up: the first frames allocate.
     for (int i = 0; i < 5; ++i) {
         view.Animate();
@@ -108,6 +139,7 @@ void measure(int width, int height, int ticks) {
     double animateMs = 0, eventsMs = 0;
     std::vector<double> frames;
     QElapsedTimer t;
+    const double cpu0 = processCpuMs();
     for (int i = 0; i < ticks; ++i) {
         t.start();
         view.Animate();
@@ -118,20 +150,25 @@ void measure(int width, int height, int ticks) {
         eventsMs += all - a;
         frames.push_back(all);
     }
+    const double cpuMs = (processCpuMs() - cpu0) / ticks;
     const double total = animateMs + eventsMs, ms = total / ticks;
+    const auto over = std::count_if(frames.begin(), frames.end(), [](double f) { return f > GoalMs; });
     std::sort(frames.begin(), frames.end());
+    const double p95 = frames[frames.size() * 95 / 100];
     const std::shared_ptr<rm::Device> device = view.build().DxSup().Device();
-    std::printf("%4dx%-5d %7d %8.1f %8.2f %8.2f %7.1f%% %7.1f%% %7.1f%%   < %.0f ms  %s\n", device->width(),
-                device->height(), device->threadCount(), 1000 / ms, ms, frames[frames.size() * 95 / 100],
+    const std::string size = std::to_string(device->width()) + "x" + std::to_string(device->height());
+    std::printf("%-8s %-10s %7d %8.1f %7.2f %7.2f %7.2f %5ld/%-5d %7.1f %6.1f%% %6.1f%% %6.1f%%   < %.0f ms  %s\n",
+                planNo == CapacityPlanNo ? "capacity" : planNo.c_str(), size.c_str(), device->threadCount(),
+                1000 / ms, ms, frames[frames.size() / 2], p95, static_cast<long>(over), ticks, cpuMs,
                 100 * animateMs / total, 100 * view.paintMs / total, 100 * (eventsMs - view.paintMs) / total, GoalMs,
-                ms < GoalMs ? "met" : "NOT MET");
+                p95 < GoalMs ? "met" : "NOT MET");
     view.build().DxSup().Quit();
 }
 
 // The real motion loop for `seconds`: ticks per second and how busy its thread is.
-void motionLoop(int seconds) {
+void motionLoop(const CapacityFolder& capacity, int seconds) {
     TimedView view;
-    open(view, 1920, 1080);
+    open(view, SamplePlanNo, capacity, 1920, 1080);
     view.ticks = 0;
     view.animateMs = 0;
     QTimer::singleShot(seconds * 1000, &view, [&view] { view.AnimaKill(); });
@@ -153,13 +190,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* ticksText = std::getenv("FRAME_BENCH_TICKS");
     const int ticks = ticksText ? std::max(1, std::atoi(ticksText)) : 200;
-    std::printf("Sample house 000002 turning in the 3D window, %d motion ticks back to back\n\n", ticks);
-    std::printf("%-10s %7s %8s %8s %8s %8s %8s %8s   %-8s\n", "size", "threads", "frames/s", "ms", "95% ms", "render",
-                "paint", "rest", "goal");
-    measure(1920, 1080, ticks);
-    measure(1802, 982, ticks);
-    std::printf("render = the tick (move and render the scene); paint = the window's paint of the picture; rest = "
-                "the other window events\n");
-    motionLoop(3);
+    const CapacityFolder capacity;
+    std::printf("The sample house %s and the capacity plan turning in the 3D window, %d motion ticks back to back\n\n",
+                SamplePlanNo, ticks);
+    std::printf("%-8s %-10s %7s %8s %7s %7s %7s %11s %7s %7s %7s %7s   %-8s\n", "plan", "size", "threads",
+                "frames/s", "mean ms", "median", "95%", "over 16 ms", "cpu ms", "render", "paint", "rest", "goal: 95%");
+    for (const char* planNo : {SamplePlanNo, CapacityPlanNo}) {
+        measure(planNo, capacity, 1920, 1080, ticks);
+        measure(planNo, capacity, 1802, 982, ticks);
+    }
+    std::printf("cpu ms = processor time of all threads per frame; render = the tick (move and render the scene); "
+                "paint = the window's paint of the picture; rest = the other window events\n");
+    motionLoop(capacity, 3);
     return 0;
 }

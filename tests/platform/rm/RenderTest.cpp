@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <random>
+#include <vector>
 
 #include "Stage.h"
 
@@ -103,6 +106,29 @@ TEST(Render, GlassOverAKnownColourWhateverTheOrder) {
             EXPECT_EQ(s.at(32, 22), (Rgb{255, 0, 0}));
         }
     }
+}
+
+TEST(Render, ThousandsOfPanesOfGlassBlendBackToFrontWhateverTheOrder) {
+    // More translucent triangles than one run of binning takes, in no order.
+    // Each pane's alpha is 254 of 255, so each all but covers what lies behind
+    // it: the nearest (red, small) shows at the centre, the next (blue) around it.
+    constexpr int Panes = 6000;
+    std::vector<int> order(Panes);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(5));
+    Stage s;
+    s.whiteAmbient();
+    auto mb = s.visual();
+    for (int k : order) {
+        const float h = k == 0 ? 1.0f : k == 1 ? 2.5f : 4.0f;
+        const rm::PackedColor c = k == 0 ? rm::packColor(1, 0, 0, 254.0f / 255)
+                                : k == 1 ? rm::packColor(0, 0, 1, 254.0f / 255)
+                                         : rm::packColor(0, (k % 7) / 7.0f, 0.5f, 254.0f / 255);
+        rmtest::addFacingRect(*mb, -h, -h, h, h, 10.0f + 0.001f * static_cast<float>(k), c);
+    }
+    s.render();
+    EXPECT_TRUE(rmtest::near(s.at(32, 32), {255, 0, 0}, 2)) << rmtest::show(s.at(32, 32));
+    EXPECT_TRUE(rmtest::near(s.at(32, 26), {0, 0, 255}, 2)) << rmtest::show(s.at(32, 26));
 }
 
 TEST(Render, TwoPanesOfGlassBlendBackToFrontWhateverTheOrder) {

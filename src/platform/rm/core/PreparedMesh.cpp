@@ -1,6 +1,8 @@
 #include "platform/rm/core/PreparedMesh.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rm {
 
@@ -176,6 +178,8 @@ PreparedMesh prepareMesh(const MeshData& data) {
     prep.faceNormals.resize(data.faces.size());
     prep.faceTriangles.resize(data.faces.size() + 1, 0);
     prep.faceFirstVertex.resize(data.faces.size(), 0);
+    constexpr float Far = std::numeric_limits<float>::max();
+    prep.blockBoxes.assign((data.faces.size() + FacesPerBlock - 1) / FacesPerBlock, {{Far, Far, Far}, {-Far, -Far, -Far}});
     // A face of n corners gives at most n - 2 triangles: room for all of them,
     // written in place, and what is left over cut off at the end.
     std::size_t most = 0;
@@ -188,8 +192,12 @@ PreparedMesh prepareMesh(const MeshData& data) {
         const FaceRecord& face = data.faces[f];
         prep.faceTriangles[f] = static_cast<std::uint32_t>(used / 3);
         points.resize(face.cornerCount);
-        for (std::uint32_t k = 0; k < face.cornerCount; ++k)
+        Box& box = prep.blockBoxes[f / FacesPerBlock];
+        for (std::uint32_t k = 0; k < face.cornerCount; ++k) {
             points[k] = data.vertices[data.corners[face.firstCorner + k].vertex];
+            box.lo = {std::min(box.lo.x, points[k].x), std::min(box.lo.y, points[k].y), std::min(box.lo.z, points[k].z)};
+            box.hi = {std::max(box.hi.x, points[k].x), std::max(box.hi.y, points[k].y), std::max(box.hi.z, points[k].z)};
+        }
         const Vector raw = points.size() >= 3 ? polygonNormal(points) : Vector{};
         prep.faceNormals[f] = normalized(raw);
         if (face.cornerCount > 0) prep.faceFirstVertex[f] = data.corners[face.firstCorner].vertex;

@@ -7,6 +7,10 @@
 //   faceTriangles        face f owns triangles faceTriangles[f] .. faceTriangles[f + 1] - 1
 //   faceFirstVertex      the vertex of each face's corner 0 (0 for a face without
 //                        corners): what the front end needs of a face to turn it away
+//   blockBoxes           the box around the vertices of faces FacesPerBlock b ..
+//                        FacesPerBlock (b + 1) - 1, for each block b (lo above hi
+//                        where they have none): what the front end needs of a
+//                        block to pass it by when it lies outside the view
 //   prepareMesh          makes it from the mesh data
 //   triangulatePolygon   one polygon: a fan from corner 0 when it is convex, ear
 //                        clipping (in the plane of its normal) when it is concave;
@@ -21,11 +25,18 @@
 
 namespace rm {
 
+inline constexpr std::uint32_t FacesPerBlock = 1024;
+
+struct Box {
+    Vector lo, hi;
+};
+
 struct PreparedMesh {
     std::vector<Vector> faceNormals;
     std::vector<std::uint32_t> triangles;
     std::vector<std::uint32_t> faceTriangles;
     std::vector<std::uint32_t> faceFirstVertex;
+    std::vector<Box> blockBoxes;
 };
 
 PreparedMesh prepareMesh(const MeshData& data);

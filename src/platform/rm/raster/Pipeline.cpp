@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "platform/rm/core/Material.h"
@@ -20,9 +21,10 @@ namespace {
 constexpr int TileBits = 6;
 constexpr int TileSize = 1 << TileBits;
 static_assert(TileSize == CoarseDepth::Block * CoarseDepth::MaxBlocks);
-constexpr std::uint32_t FacesPerChunk = 1024;
+// A chunk is a block of faces, so that it can be passed by from the block's box.
+constexpr std::uint32_t FacesPerChunk = FacesPerBlock;
 constexpr std::size_t VerticesPerJob = 8192;
-constexpr std::size_t TrianglesPerRun = 16384;
+constexpr std::size_t TrianglesPerRun = 4096;
 constexpr std::ptrdiff_t PrefetchAhead = 32;  // bin entries
 constexpr std::ptrdiff_t CornersAhead = 16;
 static_assert(CornersAhead < PrefetchAhead && PrefetchAhead < 64);
@@ -84,7 +86,8 @@ struct Pipeline::ItemWork {
     std::vector<ColorRGB> diffuse;
 };
 
-struct Pipeline::Chunk {
+// On cache lines of its own: neighbouring chunks are made side by side by different threads.
+struct alignas(64) Pipeline::Chunk {
     struct Group {
         float key;
         std::uint32_t first;
@@ -156,6 +159,8 @@ void Pipeline::frontEnd(const DrawList& list, Chunk& chunk) const {
     const ProjectionSetup& proj = list.projection;
     const ClipVolume volume{proj.front, proj.back, list.viewport};
     const Projector project(proj);
+    // Nothing of a chunk wholly outside the view is drawn: a large plan seen from close by has many.
+    if (outsideView(prep.blockBoxes[chunk.faceBegin / FacesPerChunk], item.toCamera, proj, volume)) return;
 
     // Raw views of what is read: nothing written here lies in them.
     const Corner* __restrict const corners = mesh.corners.data();
@@ -321,7 +326,16 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     const Order order = orderTriangles(chunkCount);
     const TileGrid grid{list.viewport};
     binTriangles(list, order, grid);
-    pool_->run(grid.count(), [&](std::size_t b) { drawTile(list, order, grid.tile(b), b, target, pending); });
+    // The fullest tiles first, so that no long one is left to end the draw alone.
+    tileOrder_.resize(grid.count());
+    std::iota(tileOrder_.begin(), tileOrder_.end(), 0u);
+    std::stable_sort(tileOrder_.begin(), tileOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return binStart_[a + 1] - binStart_[a] > binStart_[b + 1] - binStart_[b];
+    });
+    pool_->run(grid.count(), [&](std::size_t job) {
+        const std::size_t b = tileOrder_[job];
+        drawTile(list, order, grid.tile(b), b, target, pending);
+    });
 }
 
 // 1. Vertices and normals of every item, in blocks spread over the threads.
@@ -386,8 +400,8 @@ std::size_t Pipeline::runFrontEnd(const DrawList& list) {
 
 // 3. Opaque triangles in order, then translucent faces from the back to the
 // front, numbered so; and the runs of triangles the binning shares out:
-// whole chunks with enough opaque triangles to be worth a thread, then one
-// of all the translucent ones (a run from chunkCount).
+// whole chunks with enough opaque triangles to be worth a thread, then runs
+// of whole translucent faces in their order (runs from chunkCount).
 Pipeline::Order Pipeline::orderTriangles(std::size_t chunkCount) {
     Order order;
     order.chunkCount = chunkCount;
@@ -400,15 +414,23 @@ Pipeline::Order Pipeline::orderTriangles(std::size_t chunkCount) {
     std::stable_sort(order.groups.begin(), order.groups.end(), [&](const auto& a, const auto& b) {
         return chunks_[a.first].groups[a.second].key > chunks_[b.first].groups[b.second].key;
     });
-    order.total = order.opaqueCount;
-    for (const auto& [c, g] : order.groups) order.total += chunks_[c].groups[g].count;
+    // Where each translucent face's triangles begin in drawing order.
+    order.groupAt.assign(order.groups.size() + 1, order.opaqueCount);
+    for (std::size_t g = 0; g < order.groups.size(); ++g)
+        order.groupAt[g + 1] = order.groupAt[g] + chunks_[order.groups[g].first].groups[order.groups[g].second].count;
+    order.total = order.groupAt.back();
     for (std::size_t c = 0; c < chunkCount;) {
         const std::size_t first = c;
         do ++c;
         while (c < chunkCount && order.opaqueAt[c] - order.opaqueAt[first] < TrianglesPerRun);
         order.runs.push_back({first, c});
     }
-    if (order.total > order.opaqueCount) order.runs.push_back({chunkCount, chunkCount});
+    for (std::size_t g = 0; g < order.groups.size();) {
+        const std::size_t first = g;
+        do ++g;
+        while (g < order.groups.size() && order.groupAt[g] - order.groupAt[first] < TrianglesPerRun);
+        order.runs.push_back({chunkCount, chunkCount, first, g});
+    }
     triangles_.resize(order.total);
     shadowOf_.resize(order.total - order.opaqueCount);
     return order;
@@ -418,10 +440,11 @@ Pipeline::Order Pipeline::orderTriangles(std::size_t chunkCount) {
 template <class Visit>
 void Pipeline::eachInRun(const Order& order, const Run& run, Visit&& visit) const {
     if (run.firstChunk == order.chunkCount) {
-        std::size_t at = order.opaqueCount;
-        for (const auto& [c, g] : order.groups) {
-            const Chunk::Group& grp = chunks_[c].groups[g];
-            for (std::uint32_t k = 0; k < grp.count; ++k) visit(at++, chunks_[c], chunks_[c].translucent[grp.first + k]);
+        for (std::size_t g = run.firstGroup; g < run.endGroup; ++g) {
+            const auto [c, n] = order.groups[g];
+            const Chunk::Group& grp = chunks_[c].groups[n];
+            for (std::uint32_t k = 0; k < grp.count; ++k)
+                visit(order.groupAt[g] + k, chunks_[c], chunks_[c].translucent[grp.first + k]);
         }
         return;
     }
@@ -464,7 +487,7 @@ void Pipeline::binTriangles(const DrawList& list, const Order& order, const Tile
     if (runEntries_.size() < runs.size()) runEntries_.resize(runs.size());
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* const count = binAt_.data() + r * tiles;
-        std::vector<TileEntry>& listed = runEntries_[r];
+        std::vector<TileEntry>& listed = runEntries_[r].entries;
         listed.clear();
         eachInRun(order, runs[r], [&](std::size_t i, const Chunk& chunk, const FramedTriangle& framed) {
             const ScreenVertex* const corners = chunk.corners.data();
@@ -485,22 +508,25 @@ void Pipeline::binTriangles(const DrawList& list, const Order& order, const Tile
         });
     });
     binStart_.resize(tiles + 1);
-    std::uint32_t place = 0;
-    for (std::size_t b = 0; b < tiles; ++b) {
-        binStart_[b] = place;
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-            const std::uint32_t n = binAt_[r * tiles + b];
-            binAt_[r * tiles + b] = place;
-            place += n;
-        }
+    // Each tile's entries, then where each run's begin: run by run, so that the counts are read in the order they lie.
+    std::fill(binStart_.begin(), binStart_.end(), 0);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::uint32_t* const count = binAt_.data() + r * tiles;
+        for (std::size_t b = 0; b < tiles; ++b) binStart_[b + 1] += count[b];
     }
-    binStart_[tiles] = place;
+    for (std::size_t b = 0; b < tiles; ++b) binStart_[b + 1] += binStart_[b];
+    const std::uint32_t place = binStart_[tiles];
+    binFill_.assign(binStart_.begin(), binStart_.end() - 1);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::uint32_t* const at = binAt_.data() + r * tiles;
+        for (std::size_t b = 0; b < tiles; ++b) binFill_[b] += std::exchange(at[b], binFill_[b]);
+    }
     binned_.resize(place);
     binScratch_.resize(place);
     pool_->run(runs.size(), [&](std::size_t r) {
         std::uint32_t* const at = binAt_.data() + r * tiles;
         BinEntry* const binned = binned_.data();
-        for (const TileEntry& e : runEntries_[r]) binned[at[e.tile]++] = e.entry;
+        for (const TileEntry& e : runEntries_[r].entries) binned[at[e.tile]++] = e.entry;
     });
 }
 

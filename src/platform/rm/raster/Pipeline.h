@@ -6,23 +6,24 @@
 // draw runs five stages, each spread over the threads:
 //   1. vertices (transformItems): to camera and device space and projected,
 //      once per vertex (VertexTransform), and the light on each normal
-//   2. front end (runFrontEnd), in chunks of faces: back faces turned away
-//      culled, triangles inside the view volume framed from their vertices'
-//      points (their box and nearest depth), the others clipped to it and
-//      framed; the corners of what is framed lit (Gouraud, or corner 0's
-//      colour for the whole face when flat)
+//   2. front end (runFrontEnd), in chunks of faces; a chunk whose box lies
+//      outside the view is passed by: back faces turned away culled,
+//      triangles inside the view volume framed from their vertices' points
+//      (their box and nearest depth), the others clipped to it and framed;
+//      the corners of what is framed lit (Gouraud, or corner 0's colour for
+//      the whole face when flat)
 //   3. ordering (orderTriangles): the opaque triangles in submission order,
 //      then the translucent faces (alpha below 1) back to front by their mean
 //      camera depth
 //   4. binning (binTriangles): each triangle listed in the 64 x 64 tiles its
 //      box touches, in drawing order
-//   5. tiles (drawTile), one thread each: the tile's depth and its part of a
-//      pending colour clear cleared; triangles wholly behind what it has
-//      drawn skipped (CoarseDepth); its opaque triangles drawn nearest first
-//      (by their nearest corner; ties in submission order), then its
-//      translucent ones in their order, each set up there (setupTriangle)
-//      only when it is not skipped; a shadow's translucent triangles each
-//      leave alone the pixels another of the same shadow covered
+//   5. tiles (drawTile), one thread each, the fullest first: the tile's depth
+//      and its part of a pending colour clear cleared; triangles wholly behind
+//      what it has drawn skipped (CoarseDepth); its opaque triangles drawn
+//      nearest first (by their nearest corner; ties in submission order),
+//      then its translucent ones in their order, each set up there
+//      (setupTriangle) only when it is not skipped; a shadow's translucent
+//      triangles each leave alone the pixels another of the same shadow covered
 // The picture does not depend on the number of threads.
 //   setThreadCount, threadCount (0: one per core)
 
@@ -63,15 +64,18 @@ private:
     struct Chunk;
     struct BinEntry;
     struct TileState;
-    // A run of whole chunks whose triangles one thread bins.
+    // A run of triangles one thread bins: whole chunks' opaque ones, or (from
+    // chunkCount) whole translucent faces, groups firstGroup .. endGroup.
     struct Run {
         std::size_t firstChunk, endChunk;
+        std::size_t firstGroup = 0, endGroup = 0;
     };
     // Where the triangles stand in drawing order, and the runs that bin them.
     struct Order {
         std::size_t chunkCount = 0;
         std::vector<std::size_t> opaqueAt;                        // of chunk c's first opaque triangle
         std::vector<std::pair<std::size_t, std::size_t>> groups;  // translucent (chunk, group), back to front
+        std::vector<std::size_t> groupAt;                         // of group g's first triangle
         std::size_t opaqueCount = 0;
         std::size_t total = 0;
         std::vector<Run> runs;
@@ -138,10 +142,16 @@ private:
         std::uint32_t tile;
         BinEntry entry;
     };
-    std::vector<std::vector<TileEntry>> runEntries_;
+    // Each run's list on cache lines of its own: the threads grow theirs side by side.
+    struct alignas(64) RunEntries {
+        std::vector<TileEntry> entries;
+    };
+    std::vector<RunEntries> runEntries_;
     std::vector<BinEntry> binScratch_;  // room for sorting each bin in its own part
     std::vector<std::uint32_t> binStart_;
     std::vector<std::uint32_t> binAt_;
+    std::vector<std::uint32_t> binFill_;    // the next place in each bin, as binAt_ is made
+    std::vector<std::uint32_t> tileOrder_;  // the fullest tiles first
 };
 
 }  // namespace rm::raster

@@ -1,5 +1,7 @@
 #include "platform/rm/raster/VertexTransform.h"
 
+#include <cmath>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -149,6 +151,41 @@ void transformVertices(const Transform3x4& toCamera, const ProjectionSetup& proj
     for (; k + 4 <= count; k += 4) t.four(vertices + k, camera + k, outcodes + k, points + k);
 #endif
     for (; k < count; ++k) t.one(vertices[k], camera[k], outcodes[k], points[k]);
+}
+
+bool outsideView(const Box& box, const Transform3x4& toCamera, const ProjectionSetup& proj, const ClipVolume& volume) {
+    if (box.lo.x > box.hi.x) return true;  // no vertex at all
+    // Each corner's signed distance to each plane (positive inside), worked out
+    // in double, and the sum of the sizes of the terms that made it: a float
+    // vertex's distance lies within a few float roundings of that sum.
+    constexpr double Room = 1e-4;
+    const auto& m = toCamera.m;
+    const double x0 = volume.viewport.x0, x1 = volume.viewport.x1, y0 = volume.viewport.y0, y1 = volume.viewport.y1;
+    const double front = volume.front, back = volume.back;
+    bool outside[6] = {true, true, true, true, true, true};
+    for (int corner = 0; corner < 8; ++corner) {
+        const double p[3] = {corner & 1 ? box.hi.x : box.lo.x, corner & 2 ? box.hi.y : box.lo.y,
+                             corner & 4 ? box.hi.z : box.lo.z};
+        double c[3], size[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = p[0] * m[0][k] + p[1] * m[1][k] + p[2] * m[2][k] + m[3][k];
+            size[k] = std::abs(p[0] * m[0][k]) + std::abs(p[1] * m[1][k]) + std::abs(p[2] * m[2][k]) + std::abs(m[3][k]);
+        }
+        // Device X, Y and W as toDevice makes them, with their sizes.
+        const double w = proj.orthographic ? 1.0 : c[2], wSize = proj.orthographic ? 1.0 : size[2];
+        const double X = proj.centreX * w + proj.scaleX * c[0], Y = proj.centreY * w - proj.scaleY * c[1];
+        const double xSize = std::abs(proj.centreX) * wSize + std::abs(proj.scaleX) * size[0];
+        const double ySize = std::abs(proj.centreY) * wSize + std::abs(proj.scaleY) * size[1];
+        const double distance[6] = {c[2] - front, back - c[2], X - x0 * w, x1 * w - X, Y - y0 * w, y1 * w - Y};
+        const double sizes[6] = {size[2] + std::abs(front),      std::abs(back) + size[2],
+                                 xSize + std::abs(x0) * wSize,   std::abs(x1) * wSize + xSize,
+                                 ySize + std::abs(y0) * wSize,   std::abs(y1) * wSize + ySize};
+        for (int plane = 0; plane < 6; ++plane)
+            if (!(distance[plane] < -Room * sizes[plane])) outside[plane] = false;
+    }
+    for (bool o : outside)
+        if (o) return true;
+    return false;
 }
 
 }  // namespace rm::raster

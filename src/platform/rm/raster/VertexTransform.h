@@ -11,10 +11,15 @@
 //                      and the screen points of those with outcode 0 (the others'
 //                      are left as they were); four at a time where SSE2 is, with
 //                      the very same roundings as one at a time
+//   outsideView        true only when every point of an object-space box lies
+//                      outside one and the same plane of the view volume, by more
+//                      than the roundings of transformVertices can move a vertex:
+//                      then every vertex in it gets that plane's outcode
 
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/rm/core/PreparedMesh.h"
 #include "platform/rm/core/Vector.h"
 #include "platform/rm/raster/Clipper.h"
 #include "platform/rm/raster/DrawList.h"
@@ -67,6 +72,9 @@ struct Projector {
     bool orthographic;
     float back, range, scale, bias;
 };
+
+bool outsideView(const Box& box, const Transform3x4& toCamera, const ProjectionSetup& projection,
+                 const ClipVolume& volume);
 
 void transformVertices(const Transform3x4& toCamera, const ProjectionSetup& projection, const ClipVolume& volume,
                        const Vector* vertices, std::size_t count, Vector* camera, std::uint8_t* outcodes,
