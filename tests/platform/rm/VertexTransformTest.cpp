@@ -35,6 +35,18 @@ std::vector<rm::Vector> someVertices() {
     return v;
 }
 
+// A 1920 x 1080 view from 2 to 40 units deep.
+ProjectionSetup fullHdProjection(bool orthographic) {
+    ProjectionSetup proj;
+    proj.orthographic = orthographic;
+    proj.scaleX = proj.scaleY = orthographic ? 40.0 : 960.0;
+    proj.centreX = 960.0;
+    proj.centreY = 540.0;
+    proj.front = 2.0f;
+    proj.back = 40.0f;
+    return proj;
+}
+
 bool sameBits(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
 TEST(VertexTransform, FourAtATimeGiveWhatOneAtATimeGives) {
@@ -44,13 +56,7 @@ TEST(VertexTransform, FourAtATimeGiveWhatOneAtATimeGives) {
     toCamera.m[1][1] = 1.1f, toCamera.m[3][0] = 0.3f, toCamera.m[3][1] = -1.7f, toCamera.m[3][2] = 12.5f;
     for (const bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
-        ProjectionSetup proj;
-        proj.orthographic = orthographic;
-        proj.scaleX = proj.scaleY = orthographic ? 40.0 : 960.0;
-        proj.centreX = 960.0;
-        proj.centreY = 540.0;
-        proj.front = 2.0f;
-        proj.back = 40.0f;
+        const ProjectionSetup proj = fullHdProjection(orthographic);
         const ClipVolume volume{proj.front, proj.back, Rect{-300, -200, 1920, 1080}};  // points on both sides of 0
         const std::size_t n = vertices.size();
         std::vector<rm::Vector> all(n), each(n);  // in camera space
@@ -85,13 +91,7 @@ TEST(VertexTransform, ABoxOutsideTheViewHasEveryPointOutsideOnePlane) {
     std::uniform_real_distribution<float> centre(-30.0f, 30.0f), size(0.01f, 8.0f), unit(0.0f, 1.0f);
     for (const bool orthographic : {false, true}) {
         SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
-        ProjectionSetup proj;
-        proj.orthographic = orthographic;
-        proj.scaleX = proj.scaleY = orthographic ? 40.0 : 960.0;
-        proj.centreX = 960.0;
-        proj.centreY = 540.0;
-        proj.front = 2.0f;
-        proj.back = 40.0f;
+        const ProjectionSetup proj = fullHdProjection(orthographic);
         const ClipVolume volume{proj.front, proj.back, Rect{0, 0, 1920, 1080}};
         int outside = 0, kept = 0;
         for (int i = 0; i < 3000; ++i) {
