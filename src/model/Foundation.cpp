@@ -1,5 +1,7 @@
 #include "model/Foundation.h"
 
+#include <algorithm>
+
 #include "elements/ElementMesh.h"
 #include "elements/WallBoxes.h"
 #include "model/Assembly.h"
@@ -64,7 +66,9 @@ void wallFoundation(Assembly& a, const Line& l) {
         return;
     }
     piece(a, l, F / 10 - bar / 5, half / 10.0, (F - 2 * bar) / 20, true);
-    piece(a, l, bar / 5, bar / 10, (F - bar) / 10, false);
+    // Under a foundation lower than the sill is high, the sill rests on the ground.
+    const double sill = std::min(bar / 5, F / 10);
+    piece(a, l, sill, bar / 10, F / 10 - sill / 2, false);
 }
 
 // An opening keeps the wall foundation unless its fitting reaches below the floor.

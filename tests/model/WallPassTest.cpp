@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FoundationUnderOpenings,
 
 // In pillar mode the foundation is a lower block with a sill of the pillar
 // colour on it; where the foundation is lower than the sill is high, the lower
-// block is left out rather than turned inside out below the ground.
+// block is left out rather than turned inside out below the ground, and the
+// sill rests on the ground.
 TEST_F(WallPass, NoFoundationBlockHasANegativeHeight) {
     shared().SetVal(13) = 0;
     shared().SetVal(14) = 1;
@@ -277,6 +278,7 @@ TEST_F(WallPass, NoFoundationBlockHasANegativeHeight) {
         } else {
             EXPECT_EQ(lowestGrey, 1e9f) << "no lower block";
         }
+        EXPECT_GE(bottomOf(visual(1)), -1e-4) << "the sill reaches below the ground";
     }
 }
 
