@@ -326,12 +326,7 @@ void Pipeline::draw(const DrawList& list, FrameBuffer& target) {
     const Order order = orderTriangles(chunkCount);
     const TileGrid grid{list.viewport};
     binTriangles(list, order, grid);
-    // The fullest tiles first, so that no long one is left to end the draw alone.
-    tileOrder_.resize(grid.count());
-    std::iota(tileOrder_.begin(), tileOrder_.end(), 0u);
-    std::stable_sort(tileOrder_.begin(), tileOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return binStart_[a + 1] - binStart_[a] > binStart_[b + 1] - binStart_[b];
-    });
+    orderTiles(grid.count());
     pool_->run(grid.count(), [&](std::size_t job) {
         const std::size_t b = tileOrder_[job];
         drawTile(list, order, grid.tile(b), b, target, pending);
@@ -527,6 +522,16 @@ void Pipeline::binTriangles(const DrawList& list, const Order& order, const Tile
         std::uint32_t* const at = binAt_.data() + r * tiles;
         BinEntry* const binned = binned_.data();
         for (const TileEntry& e : runEntries_[r].entries) binned[at[e.tile]++] = e.entry;
+    });
+}
+
+// The tiles to draw, the fullest first, so that no long one is left to end
+// the draw alone.
+void Pipeline::orderTiles(std::size_t tiles) {
+    tileOrder_.resize(tiles);
+    std::iota(tileOrder_.begin(), tileOrder_.end(), 0u);
+    std::stable_sort(tileOrder_.begin(), tileOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return binStart_[a + 1] - binStart_[a] > binStart_[b + 1] - binStart_[b];
     });
 }
 

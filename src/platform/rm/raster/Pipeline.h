@@ -96,6 +96,7 @@ private:
     std::size_t runFrontEnd(const DrawList& list);
     Order orderTriangles(std::size_t chunkCount);
     void binTriangles(const DrawList& list, const Order& order, const TileGrid& grid);
+    void orderTiles(std::size_t tiles);
     void drawTile(const DrawList& list, const Order& order, const Rect& tile, std::size_t b, FrameBuffer& target,
                   const std::optional<FrameBuffer::Clear>& pending);
 
